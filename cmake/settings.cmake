@@ -1,0 +1,6 @@
+# Build settings: what a publisher changes. They reach the code through generated/build_settings.h.
+
+set(SEVENFOLD_VERSION "1.0.0" CACHE STRING "The version that the game reports")
+set(SEVENFOLD_PACKAGE_ID "org.sevenfold.game" CACHE STRING "The package identifier")
+
+configure_file(cmake/build_settings.h.in ${PROJECT_BINARY_DIR}/include/generated/build_settings.h @ONLY)
