@@ -16,7 +16,7 @@ Host*& Current() {
 }  // namespace
 
 Host::Host(Settings settings)
-    : m_clock(std::move(settings.clock)),
+    : m_clock(settings.clock),
       m_random(settings.seed),
       m_storage(std::move(settings.profile)),
       m_app_version(std::move(settings.app_version)),
