@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sevenfold {
+
+/// The music themes and sounds, by the identifier of the sound table.
+enum class AudioID : int32_t {
+    NONE = -1,
+    MUSIC_THEME_MAIN = 0,
+    MUSIC_THEME_LEVEL = 1,
+    MUSIC_THEME_WIN = 2,
+    MUSIC_THEME_LOST = 3,
+    PLAY_SWAP_MOVE = 4,
+    PLAY_SWAP_ERROR = 5,
+    PLAY_ITEM_FALL = 6,
+    PLAY_ITEM_REMOVE = 7,
+    PLAY_EXTRA_MOVE = 8,
+    PLAY_SKILLFULL1 = 9,
+    PLAY_SKILLFULL2 = 10,
+    PLAY_CHARGESKILL1 = 11,
+    PLAY_CHARGESKILL2 = 12,
+    PLAY_TURNSTART = 13,
+    PLAY_NEXTROUND = 14,
+    PLAY_TIMEISUP = 15,
+    PLAY_CLOCKTICKING = 16,
+    PLAY_MOVEDISABLED = 17,
+    PLAY_BOMB_EXPLODE = 18,
+    PLAY_ROCKET_FIRE = 19,
+    PLAY_ENERGY_FIRE = 20,
+    PLAY_COLLECT_DICE = 21,
+    PLAY_FIREMAGIC = 22,
+    PLAY_SPLASH_WATER = 23,
+    PLAY_FLAME_BURST = 24,
+    PLAY_BREAK_GLASS = 25,
+    PLAY_DISAP_SKULL = 26,
+    PLAY_LASERFIRE = 27,
+    PLAY_ELECTRICITY = 28,
+    PLAY_LASERSHOOT = 29,
+    BOOST_SHUFFLE = 30,
+    BOOST_EX_TIME = 31,
+    BOOST_EX_MOVE = 32,
+    BOOST_SWAPANY = 33,
+    BOOST_BREAK = 34,
+    BOOST_EX_DICE = 35,
+    BOOST_FLAME = 36,
+    BOOST_EX_ROCKET = 37,
+    BOOST_EX_APPEAR = 38,
+    ANNOUNCE_ROUND = 39,
+    SENSEI_MESSAGE = 40,
+    UI_FIGHT_START = 41,
+    MAXVALUE = 42,
+};
+
+}  // namespace sevenfold
