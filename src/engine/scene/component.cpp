@@ -1,0 +1,48 @@
+#include "engine/scene/component.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return m_object->transform(); }
+Scene& Component::scene() const { return m_object->scene(); }
+
+void Component::enabled(bool enabled) {
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
+    if (m_object) m_object->SyncComponent(*this);
+}
+
+void Component::Destroy() {
+    if (m_doomed || !m_object) return;
+    m_object->scene().QueueDestroy(*this);
+    m_doomed = true;
+    m_object->SyncComponent(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!m_live) {
+        LogWarning("A routine cannot start on {}: it is inactive", m_object ? m_object->path() : "a free component");
+        return {};
+    }
+    return scene().routines().Start(*this, std::move(routine), scene().frame());
+}
+
+void Component::StopRoutine(RoutineHandle& handle) {
+    if (handle && m_object) scene().routines().Stop(handle);
+    handle = {};
+}
+
+void Component::StopAllRoutines() {
+    if (m_routine_count > 0) scene().routines().StopAll(*this);
+}
+
+// The defaults of the callbacks that take arguments live here, so that their parameters need no names in the header.
+void Component::Draw(DrawList&) {}
+void Component::OnApplicationPause(bool) {}
+void Component::OnApplicationFocus(bool) {}
+void Component::Remap(const CopyMap&) {}
+
+}  // namespace engine
