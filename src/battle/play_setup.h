@@ -31,6 +31,7 @@ struct PlaySetup {
 
     /// One record per kind. The six plain colours come first, in colour order: a plain piece indexes this table by
     /// its colour index directly.
+    // clang-format off
     static constexpr std::array<ItemTraits, 17> ItemsTraits = {{
         {.type = ItemType::Star,     .nameTemplate = "Items/item_1",        .effectId = EffectId::ItemRemove_1},
         {.type = ItemType::Rhomb,    .nameTemplate = "Items/item_2",        .effectId = EffectId::ItemRemove_2},
@@ -50,6 +51,7 @@ struct PlaySetup {
         {.type = ItemType::Dice,     .nameTemplate = "Items/Item_Dice",     .effectId = EffectId::None},
         {.type = ItemType::Skull,    .nameTemplate = "Items/Item_Skull",    .effectId = EffectId::SkullBuff},
     }};
+    // clang-format on
 
     /// The record of a kind, or none for a kind outside the table (`MaxValue`).
     static const ItemTraits* GetTraits(ItemType type);

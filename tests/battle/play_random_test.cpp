@@ -15,8 +15,12 @@ TEST(PlayRandomTest, MatchesTheKnownSequences) {
     EXPECT_EQ(PlayRandom::hash(1), 3028713910u);
 
     PlayRandom::SetSeed(0);
-    const PlayRandom::State expected = {static_cast<int32_t>(2541518651u), static_cast<int32_t>(3518942511u),
-                                        static_cast<int32_t>(3459565060u), 559242821, 886238068, 8427426};
+    const PlayRandom::State expected = {static_cast<int32_t>(2541518651u),
+                                        static_cast<int32_t>(3518942511u),
+                                        static_cast<int32_t>(3459565060u),
+                                        559242821,
+                                        886238068,
+                                        8427426};
     EXPECT_EQ(PlayRandom::GetState(), expected);
     EXPECT_EQ(PlayRandom::Next(), 2929728658u);
     EXPECT_EQ(PlayRandom::Next(), 1652642915u);

@@ -21,7 +21,9 @@ constexpr size_t REMOVE_RANDOM_OTHERS = 6;
 constexpr std::array<float, 4> REMOVE_RANDOM_DELAYS = {0.1f, 1.0f, 0.03f, 0.01f};
 }  // namespace
 
-bool GridItems::WaitingNotify(int notify) const { return m_signals != nullptr && m_signals->GetActionNotify() != notify; }
+bool GridItems::WaitingNotify(int notify) const {
+    return m_signals != nullptr && m_signals->GetActionNotify() != notify;
+}
 
 bool GridItems::WaitingHit() const { return m_signals != nullptr && !m_signals->IsActionEvent(); }
 
@@ -155,9 +157,8 @@ StepRoutine GridItems::ApplyAbilityRemoveRandom(int x, int y, ItemList& collecte
     ShuffleItems(targets);
     if (targets.size() > REMOVE_RANDOM_OTHERS) targets.resize(REMOVE_RANDOM_OTHERS);
     if (clicked) targets.push_back(clicked);
-    std::ranges::stable_sort(targets, {}, [&](const std::shared_ptr<Item>& item) {
-        return Point::GridDistance(item->x, item->y, x, y);
-    });
+    std::ranges::stable_sort(
+        targets, {}, [&](const std::shared_ptr<Item>& item) { return Point::GridDistance(item->x, item->y, x, y); });
     size_t index = 0;
     for (const auto& item : targets) {
         WAIT_SECONDS(REMOVE_RANDOM_DELAYS[index]);

@@ -25,6 +25,7 @@ struct MoveWeights {
     int total, maxLen, skill, special, affty;
 };
 
+// clang-format off
 // By skill level; level 1 takes the best single fact instead (see below).
 constexpr std::array<MoveWeights, 4> MOVE_WEIGHTS = {{
     {.total = 0, .maxLen = 0,       .skill = 1,      .special = 1,    .affty = 0},
@@ -32,6 +33,7 @@ constexpr std::array<MoveWeights, 4> MOVE_WEIGHTS = {{
     {.total = 1, .maxLen = 1000000, .skill = 100000, .special = 1000, .affty = 100},
     {.total = 1, .maxLen = 1000000, .skill = 7000,   .special = 1000, .affty = 100},
 }};
+// clang-format on
 
 struct TargetWeights {
     int special, perPiece, affinity;
@@ -59,8 +61,7 @@ TargetWeights TargetWeightsOf(AbilityType type, const Item& piece) {
 
 }  // namespace
 
-std::optional<GridItems::MoveVariant> GridItems::EvaluateSwapVariant(int sx, int sy, int dx, int dy,
-                                                                     Matcher& m) const {
+std::optional<GridItems::MoveVariant> GridItems::EvaluateSwapVariant(int sx, int sy, int dx, int dy, Matcher& m) const {
     const Item* a = GetItemAt(sx, sy);
     const Item* b = GetItemAt(dx, dy);
     if (a == nullptr || b == nullptr || a->color == b->color) return std::nullopt;
@@ -83,8 +84,8 @@ Routine<GridItems::MoveVariant> GridItems::EnumMoveVariants() {
     }
 }
 
-int GridItems::EvaluateMoveVariant(const MoveVariant& v, int skillColor, int skillCount, int afftyColor,
-                                   int smartLevel, int extraColor) {
+int GridItems::EvaluateMoveVariant(const MoveVariant& v, int skillColor, int skillCount, int afftyColor, int smartLevel,
+                                   int extraColor) {
     std::array<int, COLORS> sums{};
     int maxtype = 0;
     bool skill = false;
@@ -130,9 +131,8 @@ int GridItems::EvaluateAbilityVariant(const Item& piece, int colorN, bool affty,
 }
 
 Routine<std::optional<GridItems::AbilityVariant>> GridItems::FindBestAbilityVariant(int abilityId, int afftyColor,
-                                                                                     BattleMode mode, bool noTarget,
-                                                                                     bool restrictColor,
-                                                                                     bool tutorial) {
+                                                                                    BattleMode mode, bool noTarget,
+                                                                                    bool restrictColor, bool tutorial) {
     if (noTarget) {
         co_yield AbilityVariant{.typeId = abilityId};
         co_return;
@@ -162,9 +162,9 @@ Routine<std::optional<GridItems::AbilityVariant>> GridItems::FindBestAbilityVari
     }
     // No piece worth aiming at: the search ends without a result and the bot swaps instead.
     if (best.empty()) co_return;
-    const size_t pick = tutorial ? best.size() - 1
-                                 : static_cast<size_t>(engine::Host::current().random().Range(
-                                       0, static_cast<int>(best.size())));
+    const size_t pick =
+        tutorial ? best.size() - 1
+                 : static_cast<size_t>(engine::Host::current().random().Range(0, static_cast<int>(best.size())));
     co_yield best[pick];
 }
 

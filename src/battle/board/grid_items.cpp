@@ -16,13 +16,11 @@ constexpr bool OnBoard(int x, int y) { return x >= 0 && x < SIZE && y >= 0 && y 
 }  // namespace
 
 GridItems::GridItems(GridHost& field, std::optional<CellPattern> pattern)
-    : m_field(field), m_Pattern(std::move(pattern)) {}
+    : m_field(field), m_Pattern(pattern) {}
 
 Item* GridItems::GetItemAt(int x, int y) const { return OnBoard(x, y) ? m_Items[x][y].get() : nullptr; }
 
-std::shared_ptr<Item> GridItems::GetItemPtr(int x, int y) const {
-    return OnBoard(x, y) ? m_Items[x][y] : nullptr;
-}
+std::shared_ptr<Item> GridItems::GetItemPtr(int x, int y) const { return OnBoard(x, y) ? m_Items[x][y] : nullptr; }
 
 void GridItems::SetItemAt(int x, int y, std::shared_ptr<Item> item) {
     if (!OnBoard(x, y)) return;

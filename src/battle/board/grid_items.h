@@ -133,8 +133,8 @@ public:
     // --- The bot's evaluations (local random source only) --------------------------------------------------
     Routine<MoveVariant> EnumMoveVariants();
     std::optional<MoveVariant> EvaluateSwapVariant(int sx, int sy, int dx, int dy, Matcher& m) const;
-    static int EvaluateMoveVariant(const MoveVariant& v, int skillColor, int skillCount, int afftyColor,
-                                   int smartLevel, int extraColor);
+    static int EvaluateMoveVariant(const MoveVariant& v, int skillColor, int skillCount, int afftyColor, int smartLevel,
+                                   int extraColor);
     /// One piece per step; yields none until it yields its result. A search that finds no target yields none to
     /// the end.
     /// `noTarget`, `restrictColor` and `tutorial` are the ability's table entries and the tutorial flag.

@@ -23,7 +23,14 @@ constexpr std::array<ItemType, EXPLOSIVE_KINDS> EXPLOSIVES = {
 };
 
 constexpr std::array<std::array<int, 2>, 8> NEIGHBOURS = {{
-    {+1, 0}, {-1, 0}, {0, +1}, {0, -1}, {+1, +1}, {+1, -1}, {-1, +1}, {-1, -1},
+    {+1, 0},
+    {-1, 0},
+    {0, +1},
+    {0, -1},
+    {+1, +1},
+    {+1, -1},
+    {-1, +1},
+    {-1, -1},
 }};
 constexpr std::array<std::array<int, 2>, 4> AUTO_DIRECTIONS = {{{+1, 0}, {-1, 0}, {0, +1}, {0, -1}}};
 
@@ -284,8 +291,8 @@ StepRoutine GridItems::ApplyAbilityAutoMoves(int x, int y, FieldView& view) {
                     !matcher.IsValidSwap(cx, cy, nx, ny)) {
                     continue;
                 }
-                const std::shared_ptr<VisualEffect> scan = view.ShowEffect(EffectId::ScanLine, Point{cx, cy},
-                                                                           Point{nx, ny});
+                const std::shared_ptr<VisualEffect> scan =
+                    view.ShowEffect(EffectId::ScanLine, Point{cx, cy}, Point{nx, ny});
                 while (scan && scan->isPlaying()) co_yield Step{};
                 MarkActiveSwap({cx, cy}, {nx, ny});
                 Swap({cx, cy}, {nx, ny}, true, false);

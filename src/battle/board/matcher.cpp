@@ -31,6 +31,7 @@ struct OffsetPair {
     int dx1, dy1, dx2, dy2;
 };
 
+// clang-format off
 // The pairs of cells that a piece moved one step would line up with.
 constexpr std::array<OffsetPair, 16> predictShape = {{
     {-1, +1, +1, +1}, {+1, +1, +1, -1}, {-1, -1, +1, -1}, {-1, +1, -1, -1},
@@ -43,6 +44,7 @@ constexpr std::array<OffsetPair, 16> predictShape = {{
 constexpr std::array<OffsetPair, 6> checkTriples = {{
     {-1, 0, -2, 0}, {+1, 0, +2, 0}, {0, +1, 0, +2}, {0, -1, 0, -2}, {-1, 0, +1, 0}, {0, +1, 0, -1},
 }};
+// clang-format on
 
 constexpr std::array<int, 4> evaluateD = {-2, -1, +1, +2};
 

@@ -61,8 +61,7 @@ private:
     int ColorAfterSwap(int x, int y, int srcX, int srcY, int dstX, int dstY) const;
     const Item* ItemAfterSwap(int x, int y, int srcX, int srcY, int dstX, int dstY) const;
     bool LineTest(int x, int y, int dx, int dy, int srcX, int srcY, int dstX, int dstY) const;
-    std::optional<SwapTraits> LineEvaluate(int x, int y, int dx, int dy, int srcX, int srcY, int dstX,
-                                           int dstY) const;
+    std::optional<SwapTraits> LineEvaluate(int x, int y, int dx, int dy, int srcX, int srcY, int dstX, int dstY) const;
     bool Match(int px, int py, int k, int color) const;
 };
 

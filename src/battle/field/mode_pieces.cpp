@@ -38,8 +38,7 @@ std::shared_ptr<Item> CreateModeItem(const GridItems& grid, BattleMode mode, int
             if (color > LAST_PLAIN_COLOR) return std::make_shared<ItemDescent>(x, y, color);
             break;
         case BattleMode::GiantSquash:
-            if (color == PUMPKIN_COLOR &&
-                IsCreateWithProbability(grid, PUMPKIN_PERCENT, fillmode, ItemType::Pumpkin)) {
+            if (color == PUMPKIN_COLOR && IsCreateWithProbability(grid, PUMPKIN_PERCENT, fillmode, ItemType::Pumpkin)) {
                 return std::make_shared<ItemRemoveRandomItems>(x, y, color);
             }
             break;
