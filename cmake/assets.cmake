@@ -18,9 +18,18 @@ file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${SEVENFOLD_ASSET_SOUR
     ${SEVENFOLD_ASSET_SOURCE}/*.txt ${SEVENFOLD_ASSET_SOURCE}/*.xml)
 foreach(file IN LISTS plain_assets)
     set(output ${SEVENFOLD_ASSET_OUTPUT}/${file})
+    # A scene file is checked as the game reads it, so that a fault fails the build with its file and line. It is
+    # checked again when the checker changes, since that is when the component types change.
+    set(check "")
+    set(checker "")
+    if(file MATCHES "\\.xml$")
+        set(check COMMAND scene-check ${SEVENFOLD_ASSET_SOURCE} ${file})
+        set(checker scene-check)
+    endif()
     add_custom_command(OUTPUT ${output}
+        ${check}
         COMMAND ${CMAKE_COMMAND} -E copy ${SEVENFOLD_ASSET_SOURCE}/${file} ${output}
-        DEPENDS ${SEVENFOLD_ASSET_SOURCE}/${file} VERBATIM)
+        DEPENDS ${SEVENFOLD_ASSET_SOURCE}/${file} ${checker} VERBATIM)
     cmake_path(REMOVE_EXTENSION file LAST_ONLY OUTPUT_VARIABLE path)
     sevenfold_asset(${path} ${file} ${output})
 endforeach()

@@ -50,8 +50,8 @@ float Curve::Evaluate(float time) const {
     } else if (time > m_keys.back().time) {
         time = start + WrapTime(time - start, length, post_wrap);
     }
-    auto next = std::upper_bound(m_keys.begin(), m_keys.end(), time,
-                                 [](float t, const Key& key) { return t < key.time; });
+    auto next =
+        std::upper_bound(m_keys.begin(), m_keys.end(), time, [](float t, const Key& key) { return t < key.time; });
     if (next == m_keys.begin()) return m_keys.front().value;
     if (next == m_keys.end()) return m_keys.back().value;
     const Key& a = *(next - 1);

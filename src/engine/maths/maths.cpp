@@ -2,8 +2,7 @@
 
 namespace engine {
 
-float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time,
-                 float max_speed) {
+float SmoothDamp(float current, float target, float& velocity, float smooth_time, float delta_time, float max_speed) {
     constexpr float SHORTEST = 1e-4f;
     smooth_time = std::max(SHORTEST, smooth_time);
     const float omega = 2.0f / smooth_time;

@@ -45,7 +45,7 @@ Object* Scene::Find(std::string_view path) {
     return m_root->Find(path);
 }
 
-Object& Scene::Instantiate(const Object& original, Object* parent) {
+Object& Scene::Instantiate(const Object& original, Object* parent, bool wake) {
     CopyMap map;
     // Built detached, under the store, so that nothing wakes before every reference is mapped.
     struct Pending {
@@ -85,6 +85,7 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     }
     Object& target = parent ? *parent : *m_root;
     Object& copy = target.AdoptChild(std::move(top), target.child_count());
+    if (!wake) copy.m_active_self = false;
     copy.SyncActivity();
     return copy;
 }

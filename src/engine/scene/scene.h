@@ -42,7 +42,8 @@ public:
 
     /// Copies `original` and everything below it under `parent` (the top of the scene when null): components are
     /// copied, references inside the original are pointed at the copies, and then the copy wakes as a new object.
-    Object& Instantiate(const Object& original, Object* parent = nullptr);
+    /// Unless `wake` is set the copy is left inactive, for its maker to finish and activate.
+    Object& Instantiate(const Object& original, Object* parent = nullptr, bool wake = true);
     /// A place outside the world for originals that are only copied (loaded templates): never active, never found.
     Object& store() { return *m_store; }
 
