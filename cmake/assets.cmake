@@ -34,6 +34,50 @@ foreach(file IN LISTS plain_assets)
     sevenfold_asset(${path} ${file} ${output})
 endforeach()
 
+# SVG sprites are baked into one atlas page per folder, a build step each so that folders bake in parallel and a
+# change rebakes only its own folder. Each sprite's resource path leads to its folder's atlas index; the page is
+# the resource "Atlases/FOLDER".
+set(SEVENFOLD_SPRITE_SCALE 1.5 CACHE STRING "Pixels per SVG unit in the atlases (the interface is drawn for 720 units across)")
+file(GLOB_RECURSE sprite_files CONFIGURE_DEPENDS RELATIVE ${SEVENFOLD_ASSET_SOURCE} ${SEVENFOLD_ASSET_SOURCE}/*.svg)
+set(sprite_groups "")
+foreach(file IN LISTS sprite_files)
+    cmake_path(GET file PARENT_PATH group)
+    if(group STREQUAL "")
+        set(group Root)
+    endif()
+    string(MAKE_C_IDENTIFIER "${group}" key)
+    list(APPEND sprite_groups ${group})
+    list(APPEND sprite_group_${key} ${file})
+endforeach()
+list(REMOVE_DUPLICATES sprite_groups)
+foreach(group IN LISTS sprite_groups)
+    string(MAKE_C_IDENTIFIER "${group}" key)
+    set(base ${SEVENFOLD_ASSET_OUTPUT}/atlases/${group})
+    cmake_path(GET base PARENT_PATH folder)
+    set(arguments "")
+    set(sources "")
+    foreach(file IN LISTS sprite_group_${key})
+        cmake_path(REMOVE_EXTENSION file LAST_ONLY OUTPUT_VARIABLE path)
+        list(APPEND arguments "${path}=${SEVENFOLD_ASSET_SOURCE}/${file}")
+        list(APPEND sources ${SEVENFOLD_ASSET_SOURCE}/${file})
+        sevenfold_asset(${path} atlases/${group}.atlas ${base}.atlas)
+    endforeach()
+    add_custom_command(OUTPUT ${base}.atlas ${base}.png
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND bake-atlas --scale ${SEVENFOLD_SPRITE_SCALE} --page Atlases/${group} --output ${base} ${arguments}
+        DEPENDS bake-atlas ${sources}
+        COMMENT "Baking the sprites of ${group}" VERBATIM)
+    sevenfold_asset(Atlases/${group} atlases/${group}.png ${base}.png)
+endforeach()
+
+# The game's typeface, from the system's fonts.
+set(SEVENFOLD_FONT /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf)
+add_custom_command(OUTPUT ${SEVENFOLD_ASSET_OUTPUT}/fonts/LeagueSpartan-Black.otf
+    COMMAND ${CMAKE_COMMAND} -E copy ${SEVENFOLD_FONT} ${SEVENFOLD_ASSET_OUTPUT}/fonts/LeagueSpartan-Black.otf
+    DEPENDS ${SEVENFOLD_FONT} VERBATIM)
+sevenfold_asset(Fonts/LeagueSpartan-Black fonts/LeagueSpartan-Black.otf
+    ${SEVENFOLD_ASSET_OUTPUT}/fonts/LeagueSpartan-Black.otf)
+
 function(sevenfold_asset_index)
     get_property(entries GLOBAL PROPERTY SEVENFOLD_ASSET_ENTRIES)
     get_property(outputs GLOBAL PROPERTY SEVENFOLD_ASSET_OUTPUTS)

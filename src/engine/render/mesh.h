@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct MeshVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec4 color{1};
+};
+
+/// Triangles in model space with vertex colours, drawn with depth (`MeshDraw`). The renderer keeps a GPU copy
+/// and makes it again after `Changed`; a destroyed mesh's copy is released with the next frame.
+class Mesh {
+public:
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+
+    Mesh();
+    ~Mesh();
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    /// Call after changing the vertices or indices.
+    void Changed() { ++m_revision; }
+
+    uint64_t id() const { return m_id; }
+    uint32_t revision() const { return m_revision; }
+
+    /// The ids of the meshes destroyed since the last call; the renderer frees their GPU copies.
+    static std::vector<uint64_t> TakeReleased();
+
+private:
+    uint64_t m_id;
+    uint32_t m_revision = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+// bake-atlas: rasterises SVG sprites and packs them into one atlas page.
+//
+//   bake-atlas --scale S --page NAME --output BASE [RESOURCE=FILE.svg]...
+//
+// writes BASE.png (premultiplied-free RGBA, as PNGs are) and BASE.atlas, a text index with one line per sprite:
+//   RESOURCE <tab> x <tab> y <tab> width <tab> height <tab> size x <tab> size y
+// after a first line "page <tab> NAME <tab> width <tab> height". Positions are pixels of the page, sizes are the SVG's
+// own units. A malformed SVG stops the bake with its file and line.
+
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+#include <stb_image_write.h>
+#include <stb_rect_pack.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int PADDING = 3;
+constexpr int MAX_PAGE = 4096;
+
+struct Sprite {
+    std::string resource;
+    std::string file;
+    std::vector<uint8_t> rgba;  // straight alpha
+    int width = 0;
+    int height = 0;
+    double size_x = 0;
+    double size_y = 0;
+    int x = 0;
+    int y = 0;
+};
+
+int LineOf(const std::string& text, ptrdiff_t offset) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min<ptrdiff_t>(offset, text.size()), '\n'));
+}
+
+bool Fail(const std::string& file, int line, const std::string& message) {
+    std::fprintf(stderr, "%s:%d: error: %s\n", file.c_str(), line, message.c_str());
+    return false;
+}
+
+bool Rasterise(Sprite& sprite, double scale) {
+    std::ifstream in(sprite.file, std::ios::binary);
+    if (!in) {
+        return Fail(sprite.file, 1, "cannot be read");
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // librsvg says little about where a document goes wrong; the XML parser says exactly.
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        return Fail(sprite.file, LineOf(text, parsed.offset), parsed.description());
+    }
+    if (std::string(document.document_element().name()) != "svg") {
+        return Fail(sprite.file, 1, "is not an SVG document");
+    }
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error);
+    if (handle == nullptr) {
+        const std::string message = error != nullptr ? error->message : "cannot be read as SVG";
+        g_clear_error(&error);
+        return Fail(sprite.file, 1, message);
+    }
+    const std::unique_ptr<RsvgHandle, void (*)(gpointer)> owned(handle, g_object_unref);
+    gdouble width = 0;
+    gdouble height = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+        RsvgRectangle ink{};
+        RsvgRectangle logical{};
+        gboolean has_width = false;
+        gboolean has_height = false;
+        gboolean has_box = false;
+        RsvgLength length_w{};
+        RsvgLength length_h{};
+        rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &length_w, &has_height, &length_h, &has_box, &ink);
+        if (!has_box) {
+            return Fail(sprite.file, 1, "has no size: give the svg element width and height or a viewBox");
+        }
+        (void)logical;
+        width = ink.width;
+        height = ink.height;
+    }
+    sprite.size_x = width;
+    sprite.size_y = height;
+    sprite.width = std::max(1, static_cast<int>(std::ceil(width * scale)));
+    sprite.height = std::max(1, static_cast<int>(std::ceil(height * scale)));
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sprite.width, sprite.height);
+    cairo_t* cairo = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(sprite.width), static_cast<double>(sprite.height)};
+    const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, &error) != 0;
+    cairo_destroy(cairo);
+    if (!drawn) {
+        const std::string message = error != nullptr ? error->message : "cannot be drawn";
+        g_clear_error(&error);
+        cairo_surface_destroy(surface);
+        return Fail(sprite.file, 1, message);
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    sprite.rgba.resize(static_cast<size_t>(sprite.width) * sprite.height * 4);
+    for (int y = 0; y < sprite.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < sprite.width; ++x) {
+            // Cairo keeps premultiplied ARGB words; a PNG wants straight RGBA bytes.
+            const uint32_t pixel = row[x];
+            const uint32_t alpha = pixel >> 24;
+            uint8_t* out = &sprite.rgba[(static_cast<size_t>(y) * sprite.width + x) * 4];
+            const auto straight = [alpha](uint32_t value) {
+                return static_cast<uint8_t>(alpha == 0 ? 0 : std::min<uint32_t>(255, (value * 255 + alpha / 2) / alpha));
+            };
+            out[0] = straight(pixel >> 16 & 0xFF);
+            out[1] = straight(pixel >> 8 & 0xFF);
+            out[2] = straight(pixel & 0xFF);
+            out[3] = static_cast<uint8_t>(alpha);
+        }
+    }
+    cairo_surface_destroy(surface);
+    return true;
+}
+
+// Packs into the smallest power-of-two page that holds every sprite.
+bool Pack(std::vector<Sprite>& sprites, int& page_width, int& page_height) {
+    for (int side = 256; side <= MAX_PAGE; side *= 2) {
+        for (const int height : {side, side * 2}) {
+            if (height > MAX_PAGE) {
+                continue;
+            }
+            std::vector<stbrp_node> nodes(static_cast<size_t>(side));
+            stbrp_context context{};
+            stbrp_init_target(&context, side, height, nodes.data(), static_cast<int>(nodes.size()));
+            std::vector<stbrp_rect> rects(sprites.size());
+            for (size_t i = 0; i < sprites.size(); ++i) {
+                rects[i] = {.id = static_cast<int>(i),
+                            .w = sprites[i].width + PADDING * 2,
+                            .h = sprites[i].height + PADDING * 2};
+            }
+            if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1) {
+                for (const stbrp_rect& rect : rects) {
+                    sprites[static_cast<size_t>(rect.id)].x = rect.x + PADDING;
+                    sprites[static_cast<size_t>(rect.id)].y = rect.y + PADDING;
+                }
+                page_width = side;
+                page_height = height;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double scale = 1;
+    std::string page_name;
+    std::string output;
+    std::vector<Sprite> sprites;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--scale" && i + 1 < argc) {
+            scale = std::stod(argv[++i]);
+        } else if (argument == "--page" && i + 1 < argc) {
+            page_name = argv[++i];
+        } else if (argument == "--output" && i + 1 < argc) {
+            output = argv[++i];
+        } else if (const size_t equals = argument.find('='); equals != std::string::npos) {
+            sprites.push_back({.resource = argument.substr(0, equals), .file = argument.substr(equals + 1)});
+        } else {
+            std::fprintf(stderr, "bake-atlas: unknown argument %s\n", argument.c_str());
+            return 2;
+        }
+    }
+    if (output.empty() || page_name.empty()) {
+        std::fprintf(stderr, "bake-atlas: --page and --output are needed\n");
+        return 2;
+    }
+    bool ok = true;
+    for (Sprite& sprite : sprites) {
+        ok = Rasterise(sprite, scale) && ok;
+    }
+    if (!ok) {
+        return 1;
+    }
+    int width = 0;
+    int height = 0;
+    if (!Pack(sprites, width, height)) {
+        std::fprintf(stderr, "%s: error: the sprites of this folder do not fit on one %d px page; split the folder\n",
+                     output.c_str(), MAX_PAGE);
+        return 1;
+    }
+    std::vector<uint8_t> page(static_cast<size_t>(width) * height * 4, 0);
+    std::ostringstream index;
+    index << "page\t" << page_name << '\t' << width << '\t' << height << '\n';
+    for (const Sprite& sprite : sprites) {
+        for (int y = 0; y < sprite.height; ++y) {
+            std::copy_n(&sprite.rgba[static_cast<size_t>(y) * sprite.width * 4], sprite.width * 4,
+                        &page[(static_cast<size_t>(sprite.y + y) * width + sprite.x) * 4]);
+        }
+        index << sprite.resource << '\t' << sprite.x << '\t' << sprite.y << '\t' << sprite.width << '\t'
+              << sprite.height << '\t' << sprite.size_x << '\t' << sprite.size_y << '\n';
+    }
+    if (stbi_write_png((output + ".png").c_str(), width, height, 4, page.data(), width * 4) == 0) {
+        std::fprintf(stderr, "%s.png: error: cannot be written\n", output.c_str());
+        return 1;
+    }
+    std::ofstream atlas(output + ".atlas");
+    atlas << index.str();
+    return atlas ? 0 : 1;
+}
