@@ -74,20 +74,18 @@ bool Rasterise(Sprite& sprite, double scale) {
     gdouble width = 0;
     gdouble height = 0;
     if (!rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
-        RsvgRectangle ink{};
-        RsvgRectangle logical{};
+        RsvgRectangle box{};
         gboolean has_width = false;
         gboolean has_height = false;
         gboolean has_box = false;
         RsvgLength length_w{};
         RsvgLength length_h{};
-        rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &length_w, &has_height, &length_h, &has_box, &ink);
+        rsvg_handle_get_intrinsic_dimensions(handle, &has_width, &length_w, &has_height, &length_h, &has_box, &box);
         if (!has_box) {
             return Fail(sprite.file, 1, "has no size: give the svg element width and height or a viewBox");
         }
-        (void)logical;
-        width = ink.width;
-        height = ink.height;
+        width = box.width;
+        height = box.height;
     }
     sprite.size_x = width;
     sprite.size_y = height;
@@ -129,34 +127,43 @@ bool Rasterise(Sprite& sprite, double scale) {
     return true;
 }
 
-// Packs into the smallest power-of-two page that holds every sprite.
+// Packs into the page of least area, trying widths from the widest sprite up. Pages need not be powers of two.
 bool Pack(std::vector<Sprite>& sprites, int& page_width, int& page_height) {
-    for (int side = 256; side <= MAX_PAGE; side *= 2) {
-        for (const int height : {side, side * 2}) {
-            if (height > MAX_PAGE) {
-                continue;
-            }
-            std::vector<stbrp_node> nodes(static_cast<size_t>(side));
-            stbrp_context context{};
-            stbrp_init_target(&context, side, height, nodes.data(), static_cast<int>(nodes.size()));
-            std::vector<stbrp_rect> rects(sprites.size());
-            for (size_t i = 0; i < sprites.size(); ++i) {
-                rects[i] = {.id = static_cast<int>(i),
-                            .w = sprites[i].width + PADDING * 2,
-                            .h = sprites[i].height + PADDING * 2};
-            }
-            if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) == 1) {
-                for (const stbrp_rect& rect : rects) {
-                    sprites[static_cast<size_t>(rect.id)].x = rect.x + PADDING;
-                    sprites[static_cast<size_t>(rect.id)].y = rect.y + PADDING;
-                }
-                page_width = side;
-                page_height = height;
-                return true;
-            }
+    constexpr int WIDTH_STEP = 64;
+    int widest = 0;
+    for (const Sprite& sprite : sprites) {
+        widest = std::max(widest, sprite.width + PADDING * 2);
+    }
+    long best_area = 0;
+    std::vector<stbrp_rect> best;
+    for (int width = widest; width <= MAX_PAGE; width += WIDTH_STEP) {
+        std::vector<stbrp_node> nodes(static_cast<size_t>(width));
+        stbrp_context context{};
+        stbrp_init_target(&context, width, MAX_PAGE, nodes.data(), static_cast<int>(nodes.size()));
+        std::vector<stbrp_rect> rects(sprites.size());
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            rects[i] = {.id = static_cast<int>(i), .w = sprites[i].width + PADDING * 2, .h = sprites[i].height + PADDING * 2};
+        }
+        if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 1) {
+            continue;
+        }
+        int height = 1;
+        for (const stbrp_rect& rect : rects) {
+            height = std::max(height, rect.y + rect.h);
+        }
+        const long area = static_cast<long>(width) * height;
+        if (best.empty() || area < best_area) {
+            best_area = area;
+            best = rects;
+            page_width = width;
+            page_height = height;
         }
     }
-    return false;
+    for (const stbrp_rect& rect : best) {
+        sprites[static_cast<size_t>(rect.id)].x = rect.x + PADDING;
+        sprites[static_cast<size_t>(rect.id)].y = rect.y + PADDING;
+    }
+    return !best.empty() || sprites.empty();
 }
 
 }  // namespace

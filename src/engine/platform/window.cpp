@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -68,8 +70,21 @@ struct Window::Impl {
 };
 
 std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool has_display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (chosen == nullptr && !has_display) {
+        error = "No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("No display to open a window on: ") + SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to drivers without a screen; a window nobody sees is only wanted when asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && (chosen == nullptr || driver != chosen)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "No display to open a window on";
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();

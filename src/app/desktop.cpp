@@ -1,0 +1,93 @@
+#include "app/desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "app/splash_view.h"
+#include "engine/core/host.h"
+#include "engine/core/resources.h"
+#include "engine/platform/window.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "generated/build_settings.h"
+
+namespace sevenfold {
+
+namespace {
+
+// A frame after a long stall (a dragged window, a debugger) counts as this long, so that nothing jumps.
+constexpr double LONGEST_FRAME = 0.1;
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "sevenfold: %s\n", line.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int RunDesktop(const Options& options) {
+    engine::Host host({.clock = engine::Clock(),
+                       .seed = std::random_device{}(),
+                       .profile = options.profile,
+                       .app_version = std::string(build_settings::VERSION)});
+    if (!engine::Resources::OpenDefault()) {
+        return Fail("the baked assets are missing; build the game with ./run");
+    }
+    std::string error;
+    auto window = engine::Window::Open({.title = "Sevenfold", .size = options.size}, error);
+    if (!window) {
+        return Fail(error);
+    }
+    auto renderer = engine::Renderer::Create(*window, error);
+    if (!renderer) {
+        return Fail(error);
+    }
+
+    engine::Scene scene;
+    bool running = true;
+    host.quit = [&running] { running = false; };
+    scene.CreateObject("Splash").AddComponent<SplashView>();
+
+    const engine::Window::Listener listener{
+        .pointer =
+            [&scene](engine::Window::PointerAction action, glm::vec2 position) {
+                using Kind = engine::PointerEvent::Kind;
+                const Kind kind = action == engine::Window::PointerAction::Press     ? Kind::Press
+                                  : action == engine::Window::PointerAction::Release ? Kind::Release
+                                                                                     : Kind::Move;
+                scene.pointer().Push({.kind = kind, .position = position});
+            },
+        .pause = [&scene](bool paused) { scene.ApplicationPause(paused); },
+        .focus = [&scene](bool focused) { scene.ApplicationFocus(focused); },
+        .quit = [&running] { running = false; },
+    };
+
+    engine::DrawList list;
+    auto last = std::chrono::steady_clock::now();
+    while (running) {
+        window->HandleEvents(listener);
+        const auto now = std::chrono::steady_clock::now();
+        const double elapsed = std::min(LONGEST_FRAME, std::chrono::duration<double>(now - last).count());
+        last = now;
+        // A minimised game is paused: its time stands and nothing is drawn.
+        if (window->minimised()) {
+            continue;
+        }
+        const glm::ivec4 viewport = window->viewport();
+        scene.screen().width = viewport.z;
+        scene.screen().height = viewport.w;
+        scene.screen().dpi = window->dpi();
+        host.clock().Tick(elapsed);
+        list.Clear();
+        scene.RunFrame(&list);
+        renderer->Render(list);
+        window->Present();
+    }
+    scene.ApplicationQuit();
+    return 0;
+}
+
+}  // namespace sevenfold
