@@ -8,9 +8,9 @@
 // own units. A malformed SVG stops the bake with its file and line.
 
 #include <librsvg/rsvg.h>
-#include <pugixml.hpp>
 #include <stb_image_write.h>
 #include <stb_rect_pack.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,8 @@ struct Sprite {
 };
 
 int LineOf(const std::string& text, ptrdiff_t offset) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + std::min<ptrdiff_t>(offset, text.size()), '\n'));
+    return 1 +
+           static_cast<int>(std::count(text.begin(), text.begin() + std::min<ptrdiff_t>(offset, text.size()), '\n'));
 }
 
 bool Fail(const std::string& file, int line, const std::string& message) {
@@ -115,7 +116,8 @@ bool Rasterise(Sprite& sprite, double scale) {
             const uint32_t alpha = pixel >> 24;
             uint8_t* out = &sprite.rgba[(static_cast<size_t>(y) * sprite.width + x) * 4];
             const auto straight = [alpha](uint32_t value) {
-                return static_cast<uint8_t>(alpha == 0 ? 0 : std::min<uint32_t>(255, (value * 255 + alpha / 2) / alpha));
+                return static_cast<uint8_t>(alpha == 0 ? 0
+                                                       : std::min<uint32_t>(255, (value * 255 + alpha / 2) / alpha));
             };
             out[0] = straight(pixel >> 16 & 0xFF);
             out[1] = straight(pixel >> 8 & 0xFF);
@@ -142,7 +144,8 @@ bool Pack(std::vector<Sprite>& sprites, int& page_width, int& page_height) {
         stbrp_init_target(&context, width, MAX_PAGE, nodes.data(), static_cast<int>(nodes.size()));
         std::vector<stbrp_rect> rects(sprites.size());
         for (size_t i = 0; i < sprites.size(); ++i) {
-            rects[i] = {.id = static_cast<int>(i), .w = sprites[i].width + PADDING * 2, .h = sprites[i].height + PADDING * 2};
+            rects[i] = {
+                .id = static_cast<int>(i), .w = sprites[i].width + PADDING * 2, .h = sprites[i].height + PADDING * 2};
         }
         if (stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())) != 1) {
             continue;

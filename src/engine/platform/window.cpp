@@ -104,14 +104,14 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
     if (!settings.size) {
         SDL_Rect usable{0, 0, settings.shape.x / 2, settings.shape.y / 2};
         SDL_GetDisplayUsableBounds(0, &usable);
-        const glm::ivec4 fitted = FitPicture(
-            {usable.w, static_cast<int>(float(usable.h) * DISPLAY_SHARE)}, glm::vec2(settings.shape));
+        const glm::ivec4 fitted =
+            FitPicture({usable.w, static_cast<int>(float(usable.h) * DISPLAY_SHARE)}, glm::vec2(settings.shape));
         size = {fitted.z, fitted.w};
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                    size.y, flags);
+    impl->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (impl->window == nullptr) {
         error = std::string("No window with OpenGL ES 3: ") + SDL_GetError();
         return nullptr;
@@ -179,8 +179,7 @@ void Window::HandleEvents(const Listener& listener) {
                             listener.focus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
                         }
                         break;
-                    default:
-                        break;
+                    default: break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -213,8 +212,7 @@ void Window::HandleEvents(const Listener& listener) {
                             {event.tfinger.x * float(width), event.tfinger.y * float(height)});
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
 }

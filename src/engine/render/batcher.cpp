@@ -14,7 +14,9 @@ constexpr float BYTE = 255;
 // Premultiplied RGBA bytes in memory order, as the vertex format reads them.
 uint32_t Pack(glm::vec4 color, float opacity) {
     const float alpha = std::clamp(color.a * opacity, 0.0F, 1.0F);
-    const auto byte = [](float value) { return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * BYTE)); };
+    const auto byte = [](float value) {
+        return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * BYTE));
+    };
     return byte(color.r * alpha) | byte(color.g * alpha) << 8 | byte(color.b * alpha) << 16 | byte(alpha) << 24;
 }
 
@@ -44,25 +46,21 @@ void Batcher::Build(const DrawList& list, float aspect, BatchedFrame& frame) {
 
     for (const DrawList::Command& command : list.commands()) {
         switch (command.kind) {
-            case DrawList::Kind::Quad:
-                AddQuad(list.quad(command.index), frame);
-                break;
-            case DrawList::Kind::Text:
-                AddText(list.text(command.index), frame);
-                break;
+            case DrawList::Kind::Quad: AddQuad(list.quad(command.index), frame); break;
+            case DrawList::Kind::Text: AddText(list.text(command.index), frame); break;
             case DrawList::Kind::Mesh: {
                 const MeshDraw& draw = list.mesh(command.index);
                 if (draw.mesh == nullptr) {
                     break;
                 }
-                Batch batch{.program = draw.material == Material::Toon && draw.hull == 0 ? Program::Toon
-                                                                                          : Program::Unlit,
-                            .clipped = m_clips.back().clipped,
-                            .clip = ClipInDevice(),
-                            .mesh = draw.mesh,
-                            .transform = draw.transform,
-                            .tint = draw.tint * glm::vec4(1, 1, 1, m_opacities.back()),
-                            .hull = draw.hull};
+                Batch batch{
+                    .program = draw.material == Material::Toon && draw.hull == 0 ? Program::Toon : Program::Unlit,
+                    .clipped = m_clips.back().clipped,
+                    .clip = ClipInDevice(),
+                    .mesh = draw.mesh,
+                    .transform = draw.transform,
+                    .tint = draw.tint * glm::vec4(1, 1, 1, m_opacities.back()),
+                    .hull = draw.hull};
                 frame.batches.push_back(batch);
                 break;
             }
@@ -122,8 +120,8 @@ Batch& Batcher::Open(Program program, TextureId texture, BatchedFrame& frame) {
 }
 
 void Batcher::AddQuad(const Quad& quad, BatchedFrame& frame) {
-    if (m_clips.back().clipped && (m_clips.back().min.x >= m_clips.back().max.x ||
-                                   m_clips.back().min.y >= m_clips.back().max.y)) {
+    if (m_clips.back().clipped &&
+        (m_clips.back().min.x >= m_clips.back().max.x || m_clips.back().min.y >= m_clips.back().max.y)) {
         return;  // clipped away entirely
     }
     Batch& batch = Open(Program::Sprite, quad.texture, frame);
@@ -177,10 +175,8 @@ void Batcher::AddText(const TextRun& run, BatchedFrame& frame) {
                                           {glyph.max.x, glyph.max.y},
                                           {glyph.max.x, glyph.min.y},
                                           {glyph.min.x, glyph.min.y}};
-            const glm::vec2 uvs[4] = {{glyph.uv.x, glyph.uv.y},
-                                      {glyph.uv.z, glyph.uv.y},
-                                      {glyph.uv.z, glyph.uv.w},
-                                      {glyph.uv.x, glyph.uv.w}};
+            const glm::vec2 uvs[4] = {
+                {glyph.uv.x, glyph.uv.y}, {glyph.uv.z, glyph.uv.y}, {glyph.uv.z, glyph.uv.w}, {glyph.uv.x, glyph.uv.w}};
             const auto base = static_cast<uint32_t>(frame.vertices.size());
             for (int c = 0; c < 4; ++c) {
                 const glm::vec2 local = corners[c] + shift;

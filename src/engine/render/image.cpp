@@ -12,7 +12,9 @@ namespace {
 
 constexpr int MAX_ALPHA = 255;
 
-uint8_t Scale(uint8_t value, uint8_t alpha) { return static_cast<uint8_t>((value * alpha + MAX_ALPHA / 2) / MAX_ALPHA); }
+uint8_t Scale(uint8_t value, uint8_t alpha) {
+    return static_cast<uint8_t>((value * alpha + MAX_ALPHA / 2) / MAX_ALPHA);
+}
 
 uint8_t Unscale(uint8_t value, uint8_t alpha) {
     return alpha == 0 ? 0 : static_cast<uint8_t>(std::min(MAX_ALPHA, (value * MAX_ALPHA + alpha / 2) / alpha));

@@ -21,8 +21,7 @@ struct Image {
 
     Image() = default;
     Image(int width, int height, int channels)
-        : width(width), height(height), channels(channels),
-          pixels(static_cast<size_t>(width) * height * channels) {}
+        : width(width), height(height), channels(channels), pixels(static_cast<size_t>(width) * height * channels) {}
 
     uint8_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width * channels; }
     const uint8_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width * channels; }

@@ -97,7 +97,8 @@ struct Font::Impl {
             return glyph;
         }
         for (unsigned row = 0; row < bitmap.rows; ++row) {
-            std::copy_n(bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch, bitmap.width, page.row(y + row) + x);
+            std::copy_n(bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch, bitmap.width,
+                        page.row(y + row) + x);
         }
         ++page.revision;
         const float left = static_cast<float>(face->glyph->bitmap_left);

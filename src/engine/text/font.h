@@ -20,7 +20,7 @@ public:
     struct Glyph {
         glm::vec2 min{0};  // the glyph's texture quad relative to its pen position, y up, in ems
         glm::vec2 max{0};
-        glm::vec4 uv{0};   // u left, v bottom, u right, v top
+        glm::vec4 uv{0};  // u left, v bottom, u right, v top
         bool empty = true;
     };
 

@@ -126,8 +126,12 @@ void TextLayout::Shape() {
             m_shaped.back().paragraph_end = true;
         } else if (end < m_plain.size() || start == 0) {
             // An empty paragraph still takes a line.
-            m_shaped.push_back({.glyph = 0, .cluster = static_cast<uint32_t>(start), .advance = 0, .offset = {},
-                                .space = true, .paragraph_end = true});
+            m_shaped.push_back({.glyph = 0,
+                                .cluster = static_cast<uint32_t>(start),
+                                .advance = 0,
+                                .offset = {},
+                                .space = true,
+                                .paragraph_end = true});
         }
         start = end + 1;
     }
@@ -139,8 +143,8 @@ void TextLayout::BreakLines(float size, float width) {
     m_lines.clear();
     const float limit = width > 0 ? width / size : INFINITY;
     uint32_t begin = 0;
-    float pen = 0;          // up to the last glyph taken
-    float line_width = 0;   // up to the end of the last word taken
+    float pen = 0;         // up to the last glyph taken
+    float line_width = 0;  // up to the end of the last word taken
     bool can_break = false;
     uint32_t break_at = 0;  // the first of the spaces after which the line may end
     float break_width = 0;
@@ -179,9 +183,9 @@ void TextLayout::BreakLines(float size, float width) {
 }
 
 bool TextLayout::Fits(float size, glm::vec2 box) const {
-    const float widest =
-        std::max_element(m_lines.begin(), m_lines.end(), [](const Line& a, const Line& b) { return a.width < b.width; })
-            ->width;
+    const float widest = std::max_element(m_lines.begin(), m_lines.end(), [](const Line& a, const Line& b) {
+                             return a.width < b.width;
+                         })->width;
     const bool width_fits = box.x <= 0 || widest * size <= box.x;
     const bool height_fits = box.y <= 0 || float(m_lines.size()) * m_line_height * size <= box.y;
     return width_fits && height_fits;

@@ -24,8 +24,8 @@ struct TextStyle {
     float line_spacing = 1;  // a multiple of the font's line height
     TextAlign align = TextAlign::Left;
     TextVerticalAlign vertical = TextVerticalAlign::Top;
-    bool wrap = false;       // break lines at spaces to fit the box's width
-    bool shrink = false;     // make the size smaller, down to `min_size`, until the text fits the box
+    bool wrap = false;    // break lines at spaces to fit the box's width
+    bool shrink = false;  // make the size smaller, down to `min_size`, until the text fits the box
     float min_size = 10;
     bool color_tags = false;  // <color=#RRGGBB> ... </color> (and #RRGGBBAA) colour what they enclose
 };
