@@ -15,8 +15,7 @@ constexpr int SIZE = 7;
 constexpr bool OnBoard(int x, int y) { return x >= 0 && x < SIZE && y >= 0 && y < SIZE; }
 }  // namespace
 
-GridItems::GridItems(GridHost& field, std::optional<CellPattern> pattern)
-    : m_field(field), m_Pattern(pattern) {}
+GridItems::GridItems(GridHost& field, std::optional<CellPattern> pattern) : m_field(field), m_Pattern(pattern) {}
 
 Item* GridItems::GetItemAt(int x, int y) const { return OnBoard(x, y) ? m_Items[x][y].get() : nullptr; }
 
