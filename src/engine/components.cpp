@@ -1,7 +1,9 @@
 #include "engine/components.h"
 
+#include "engine/animation/animation.h"
+
 namespace engine {
 
-void RegisterComponents() {}
+void RegisterComponents() { Animation::Register(); }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/animation/clip.h"
 #include "engine/components.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
         } else if (kind == "styles") {
             engine::SceneFile::LoadText(scene, "<scene><include styles=\"" + resource.string() + "\"/></scene>",
                                         path.string());
+        } else if (kind == "clip") {
+            engine::Clip::Parse(*text, path.string());
         } else if (kind == "scene" || kind.empty()) {
             // An unreadable file of any kind is reported here, with its line.
             engine::SceneFile::LoadText(scene, *text, path.string());

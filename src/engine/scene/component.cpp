@@ -22,6 +22,12 @@ void Component::Destroy() {
     m_object->SyncComponent(*this);
 }
 
+void Component::SuspendWork(Work kinds, bool suspended) {
+    const Work before = m_suspended;
+    m_suspended = suspended ? (m_suspended | kinds) : Work(uint8_t(m_suspended) & ~uint8_t(kinds));
+    if (m_live && m_suspended != before) scene().Reregister(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!m_live) {
         LogWarning("A routine cannot start on {}: it is inactive", m_object ? m_object->path() : "a free component");

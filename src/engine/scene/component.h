@@ -52,6 +52,10 @@ public:
     /// Removes the component at the end of the frame.
     void Destroy();
 
+    /// Holds or resumes some of the component's per-frame work, so that one that waits (an animation that is not
+    /// playing) is not visited for nothing. All work is resumed when a component is made.
+    void SuspendWork(Work kinds, bool suspended);
+
     /// Runs the routine's first step at once, and the rest as its waits end. The routine ends when this component
     /// stops being live or is destroyed. On a component that is not live the routine does not start.
     RoutineHandle StartRoutine(Routine routine);
@@ -93,6 +97,7 @@ private:
 
     Object* m_object = nullptr;
     Traits m_traits;
+    Work m_suspended = Work::None;
     bool m_enabled = true;
     bool m_live = false;
     bool m_awoken = false;

@@ -92,11 +92,11 @@ Object& Scene::Instantiate(const Object& original, Object* parent, bool wake) {
 
 void Scene::RunFrame(DrawList* draw) {
     ++m_frame;
-    const float delta_time = Host::exists() ? Host::current().clock().delta_time() : 0.0f;
+    m_delta_time = Host::exists() ? Host::current().clock().delta_time() : 0.0f;
     m_pointer.BeginFrame();
     RunStarts();
     Visit(WorkList::Update, [](Component& component) { component.Update(); });
-    m_routines.Resume(m_frame, delta_time);
+    m_routines.Resume(m_frame, m_delta_time);
     Visit(WorkList::LateUpdate, [](Component& component) { component.LateUpdate(); });
     Visit(WorkList::Layout, [](Component& component) { component.Layout(); });
     Visit(WorkList::LayoutComplete, [](Component& component) { component.LayoutComplete(); });
@@ -142,7 +142,9 @@ void Scene::Visit(WorkList list, Call call) {
 
 void Scene::Register(Component& component) {
     for (size_t list = 0; list < size_t(WorkList::Count); ++list) {
-        if (!Has(component.m_traits.work, WorkOf(WorkList(list)))) continue;
+        const Work kind = WorkOf(WorkList(list));
+        if (!Has(component.m_traits.work, kind) || Has(component.m_suspended, kind)) continue;
+        if (component.m_slots[list] >= 0) continue;
         List& target = m_lists[list];
         component.m_slots[list] = int32_t(target.items.size());
         target.items.push_back(&component);
@@ -157,6 +159,17 @@ void Scene::Unregister(Component& component) {
         ++m_lists[list].holes;
         slot = -1;
     }
+}
+
+void Scene::Reregister(Component& component) {
+    for (size_t list = 0; list < size_t(WorkList::Count); ++list) {
+        int32_t& slot = component.m_slots[list];
+        if (slot < 0 || !Has(component.m_suspended, WorkOf(WorkList(list)))) continue;
+        m_lists[list].items[size_t(slot)] = nullptr;
+        ++m_lists[list].holes;
+        slot = -1;
+    }
+    Register(component);
 }
 
 size_t Scene::live_count(WorkList list) const {

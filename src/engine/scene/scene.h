@@ -50,6 +50,8 @@ public:
     /// Runs one frame with the host clock's current frame time.
     void RunFrame(DrawList* draw = nullptr);
     int64_t frame() const { return m_frame; }
+    /// The length of the frame that runs, in seconds of game time.
+    float delta_time() const { return m_delta_time; }
 
     /// Destroys at once what is marked for destruction; the frame does this at its end.
     void DestroyPending();
@@ -72,6 +74,8 @@ private:
 
     void Register(Component& component);
     void Unregister(Component& component);
+    /// Brings a live component's lists in line with its suspended work.
+    void Reregister(Component& component);
     void QueueStart(Component& component) { m_starting.push_back(&component); }
     void QueueDestroy(Object& object) { m_doomed_objects.push_back(Weak<Object>(object)); }
     void QueueDestroy(Component& component) { m_doomed_components.push_back(Weak<Component>(component)); }
@@ -96,6 +100,7 @@ private:
     Pointer m_pointer;
     Screen m_screen;
     int64_t m_frame = 0;
+    float m_delta_time = 0;
     int m_visiting = 0;
     Scene* m_previous = nullptr;
 };

@@ -171,15 +171,10 @@ private:
 
     int Line(pugi::xml_node node) const { return LineAt(node.offset_debug()); }
     int LineAt(ptrdiff_t offset) const {
-        int line = 1;
-        for (ptrdiff_t i = 0; i < offset && i < ptrdiff_t(m_text.size()); ++i) line += m_text[size_t(i)] == '\n';
-        return line;
+        return SceneFile::LineOf(std::string_view(m_text.data(), m_text.size()), offset);
     }
     void FaultAt(ptrdiff_t offset, const std::string& what) { FaultLine(LineAt(offset), what); }
-    void FaultLine(int line, const std::string& what) {
-        ++g_faults;
-        LogError("{}:{}: {}", m_file, line, what);
-    }
+    void FaultLine(int line, const std::string& what) { SceneFile::Fault(m_file, line, what); }
 
     void ReadPlacement(pugi::xml_node node, Object& object) {
         Transform& transform = object.transform();
@@ -330,6 +325,8 @@ std::unordered_map<std::string, CachedTemplate>& TemplateCache() {
 
 void SceneFile::reader(Reader reader) { CurrentReader() = std::move(reader); }
 
+std::optional<SceneFile::Source> SceneFile::Read(std::string_view resource) { return CurrentReader()(resource); }
+
 Object* SceneFile::Load(Scene& scene, std::string_view resource, Object* parent) {
     auto source = CurrentReader()(resource);
     if (!source) {
@@ -366,5 +363,16 @@ Object* SceneFile::Instantiate(Scene& scene, std::string_view resource, Object* 
 }
 
 int SceneFile::fault_count() { return g_faults; }
+
+void SceneFile::Fault(std::string_view file, int line, std::string_view what) {
+    ++g_faults;
+    LogError("{}:{}: {}", file, line, what);
+}
+
+int SceneFile::LineOf(std::string_view text, ptrdiff_t offset) {
+    int line = 1;
+    for (ptrdiff_t i = 0; i < offset && i < ptrdiff_t(text.size()); ++i) line += text[size_t(i)] == '\n';
+    return line;
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     /// Where files come from: the baked resources unless the scene checker says otherwise.
     using Reader = std::function<std::optional<Source>(std::string_view resource)>;
     static void reader(Reader reader);
+    /// Reads a file through the current reader.
+    static std::optional<Source> Read(std::string_view resource);
 
     /// Builds the objects of the scene file at `resource` under `parent` (the top of the scene when null); returns
     /// the first of them, or null when the file is missing or holds none.
@@ -52,6 +55,10 @@ public:
 
     /// Faults logged by loads since the program started; the scene checker fails on any.
     static int fault_count();
+    /// Logs a fault of a file that belongs with the scenes (a clip) and counts it.
+    static void Fault(std::string_view file, int line, std::string_view what);
+    /// The line of a byte offset in a text, for such messages.
+    static int LineOf(std::string_view text, ptrdiff_t offset);
 };
 
 }  // namespace engine
