@@ -87,3 +87,5 @@ function(sevenfold_asset_index)
     add_custom_target(baked_assets DEPENDS ${outputs})
     add_dependencies(assets baked_assets)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/audio.cmake)
