@@ -1,0 +1,41 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_clip.h"
+
+namespace engine {
+
+/// The mixer's forms of a clip, made on first use while the device is open and released when it closes: a chunk
+/// for one-shot sources, a stream for the looping one.
+struct AudioClip::Decoded {
+    explicit Decoded(const AudioClip& clip);
+    ~Decoded();
+    Decoded(const Decoded&) = delete;
+    Decoded& operator=(const Decoded&) = delete;
+
+    /// None while the device is closed or when the clip does not decode.
+    Mix_Chunk* chunk();
+    Mix_Music* music();
+    void Release();
+
+private:
+    const AudioClip& m_clip;
+    Mix_Chunk* m_chunk = nullptr;
+    Mix_Music* m_music = nullptr;
+    bool m_failed = false;
+};
+
+namespace audio_mixer {
+
+/// Channels held back for the sources' own clips, one a source, in order of creation; one-shots take the others.
+inline constexpr int RESERVED_CHANNELS = 4;
+inline constexpr int CHANNELS = 32;
+
+void Register(AudioClip::Decoded* decoded);
+void Unregister(AudioClip::Decoded* decoded);
+/// Game time in seconds, by which silent sources keep their positions.
+double Now();
+
+}  // namespace audio_mixer
+}  // namespace engine

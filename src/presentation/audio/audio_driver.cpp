@@ -1,0 +1,198 @@
+#include "presentation/audio/audio_driver.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/host.h"
+#include "presentation/audio/audio_setup.h"
+
+namespace sevenfold {
+
+AudioDriver::AudioDriver(AudioValues& values, SourceFactory sources)
+    : m_values(values), m_sources(std::move(sources)) {}
+
+AudioDriver::~AudioDriver() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+AudioDriver& AudioDriver::Initialize() {
+    m_audioMusic = m_sources(true, VOLUME_MUSIC);
+    m_audioSound = m_sources(false, VOLUME_SOUND);
+    m_audioVoice = m_sources(false, VOLUME_SOUND);
+    m_audioSingle = nullptr;
+    m_musicPlayId = AudioID::NONE;
+    for (auto& asset : m_audioAssets) asset.reset();
+    AudioSetup::Initialize(*this);
+    s_instance = this;
+    return *this;
+}
+
+void AudioDriver::Sound(AudioID id) {
+    if (s_instance) s_instance->PlaySound(id, false);
+}
+
+void AudioDriver::Sound(AudioID id, float delay) {
+    if (s_instance) s_instance->PlaySound(id, delay);
+}
+
+void AudioDriver::Music(AudioID id) {
+    if (s_instance) s_instance->PlayMusic(id);
+}
+
+void AudioDriver::Variant(AudioID id, int variant, float delay) {
+    if (s_instance) s_instance->PlayVariant(id, variant, delay);
+}
+
+void AudioDriver::Voice(const engine::AudioClipPtr& clip, bool single) {
+    if (s_instance) s_instance->PlayVoice(clip, single);
+}
+
+double AudioDriver::Now() { return engine::Host::current().clock().time(); }
+
+int AudioDriver::FrameCount() { return static_cast<int>(engine::Host::current().clock().frame_count()); }
+
+bool AudioDriver::Valid(AudioID id) { return id >= AudioID{0} && id < AudioID::MAXVALUE; }
+
+bool AudioDriver::IsPlaySound(AudioID id) const { return Valid(id) && m_values.SettingSoundOn(); }
+
+IAudioAsset* AudioDriver::GetAudio(AudioID id) {
+    return Valid(id) ? m_audioAssets[static_cast<size_t>(id)].get() : nullptr;
+}
+
+void AudioDriver::PlaySound(AudioID id, bool rarely) {
+    if (!IsPlaySound(id)) return;
+    IAudioAsset* entry = GetAudio(id);
+    // For a family this picks the member, so the guard below holds that member back, not the family.
+    AudioAsset* asset = entry ? entry->GetAudio() : nullptr;
+    if (asset == nullptr) return;
+    if (Now() - asset->timeLast < (rarely ? DELAY_RARERY : DELAY_REPEAT)) return;
+    if (asset->priority > 0) return AppointPlaySingle(*asset);
+    asset->timeLast = Now();
+    PlayOnce(*asset);
+}
+
+void AudioDriver::PlaySound(AudioID id, float delay) {
+    if (!IsPlaySound(id)) return;
+    if (delay < std::numeric_limits<float>::min()) return PlaySound(id, false);
+    m_delayed.push_back({.due = Now() + delay, .id = id, .variant = std::nullopt});
+}
+
+void AudioDriver::PlayVariant(AudioID id, int variant, float delay) {
+    if (!IsPlaySound(id)) return;
+    auto* bundle = dynamic_cast<AudioBundle*>(GetAudio(id));
+    if (bundle == nullptr) return;
+    if (delay < DELAY_VARIANT_NOW) {
+        if (AudioAsset* asset = bundle->GetAudio(variant)) PlayOnce(*asset);
+        return;
+    }
+    m_delayed.push_back({.due = Now() + delay, .id = id, .variant = variant});
+}
+
+void AudioDriver::PlayVoice(const engine::AudioClipPtr& clip, bool single) {
+    if (!m_values.SettingSoundOn() || !clip) return;
+    if (single) {
+        m_audioVoice->clip(clip);
+        m_audioVoice->Play();
+    } else {
+        m_audioVoice->PlayOneShot(clip);
+    }
+}
+
+void AudioDriver::AppointPlaySingle(AudioAsset& asset) {
+    if (m_audioSingle == nullptr) {
+        m_audioSingle = &asset;
+        m_singleFrame = FrameCount();
+    } else if (asset.priority >= m_audioSingle->priority) {
+        // A tie goes to the later sound.
+        m_audioSingle = &asset;
+    }
+}
+
+void AudioDriver::PlayOnce(AudioAsset& asset) {
+    if (const auto& clip = asset.clip()) m_audioSound->PlayOneShot(clip);
+}
+
+void AudioDriver::Update() {
+    if (m_audioSingle != nullptr && FrameCount() > m_singleFrame) {
+        AudioAsset& asset = *std::exchange(m_audioSingle, nullptr);
+        asset.timeLast = Now();
+        PlayOnce(asset);
+    }
+    PlayDue();
+}
+
+void AudioDriver::PlayDue() {
+    if (m_delayed.empty()) return;
+    const double now = Now();
+    // Taken out first: a due play may queue another.
+    std::vector<DelayedPlay> due;
+    std::erase_if(m_delayed, [&](const DelayedPlay& play) {
+        if (play.due > now) return false;
+        due.push_back(play);
+        return true;
+    });
+    for (const DelayedPlay& play : due) {
+        if (!play.variant) {
+            PlaySound(play.id, false);
+        } else if (IsPlaySound(play.id)) {
+            if (auto* bundle = dynamic_cast<AudioBundle*>(GetAudio(play.id))) {
+                if (AudioAsset* asset = bundle->GetAudio(*play.variant)) PlayOnce(*asset);
+            }
+        }
+    }
+}
+
+void AudioDriver::PlayMusic(AudioID id) {
+    if (id == m_musicPlayId) return;
+    StoreMusicPosition();
+    m_musicPlayId = id;
+    if (m_values.SettingMusicOn()) PlayContinue();
+}
+
+void AudioDriver::EnableMusic(bool enable) {
+    if (enable) return PlayContinue();
+    StoreMusicPosition();
+    m_audioMusic->Stop();
+}
+
+void AudioDriver::StoreMusicPosition() {
+    if (m_musicPlayId == AudioID::NONE || !m_audioMusic->playing()) return;
+    if (auto* theme = dynamic_cast<AudioAsset*>(GetAudio(m_musicPlayId))) theme->SetTimeStop(m_audioMusic->time());
+}
+
+void AudioDriver::PlayContinue() {
+    auto* theme = dynamic_cast<AudioAsset*>(GetAudio(m_musicPlayId));
+    if (theme == nullptr) return;
+    const auto& clip = theme->clip();
+    if (!clip) {
+        m_audioMusic->Stop();
+        return;
+    }
+    m_audioMusic->clip(clip);
+    m_audioMusic->time(theme->timeStop);
+    m_audioMusic->Play();
+}
+
+void AudioDriver::Setup(AudioID id, std::string_view path, int priority) {
+    if (!Valid(id)) return;
+    m_audioAssets[static_cast<size_t>(id)] = std::make_unique<AudioAsset>(std::string(path), priority);
+}
+
+void AudioDriver::Setup(AudioID id, std::string_view prefix, int start, int count) {
+    if (!Valid(id)) return;
+    std::vector<AudioAsset> members;
+    members.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int number = start; number < start + count; ++number) {
+        members.emplace_back(std::string(prefix) + std::to_string(number));
+    }
+    m_audioAssets[static_cast<size_t>(id)] = std::make_unique<AudioBundle>(std::move(members));
+}
+
+void AudioDriver::Setup(AudioID id, std::string_view path, AudioObservedValue& value, AudioEvent::Condition condition) {
+    if (!Valid(id)) return;
+    m_audioAssets[static_cast<size_t>(id)] =
+        std::make_unique<AudioEvent>(std::string(path), *m_audioSound, m_values, value, std::move(condition));
+}
+
+}  // namespace sevenfold
