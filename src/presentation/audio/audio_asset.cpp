@@ -37,8 +37,8 @@ AudioAsset* AudioBundle::GetAudio(int index) {
     return &m_assets[std::clamp(index, 0, size() - 1)];
 }
 
-AudioEvent::AudioEvent(std::string resname, engine::AudioSource& player, AudioValues& values,
-                       AudioObservedValue& value, Condition condition)
+AudioEvent::AudioEvent(std::string resname, engine::AudioSource& player, AudioValues& values, AudioObservedValue& value,
+                       Condition condition)
     : AudioAsset(std::move(resname)),
       m_player(player),
       m_values(values),

@@ -26,6 +26,7 @@ constexpr int PRIORITY_EXTRA_MOVE = 1;
 constexpr int PRIORITY_TURN_START = 2;
 constexpr int PRIORITY_NEXT_ROUND = 3;
 
+// clang-format off
 constexpr std::array SINGLES{
     Single{.id = AudioID::MUSIC_THEME_MAIN,    .path = "Audio/Music/MainTheme",                       .priority = 0},
     Single{.id = AudioID::MUSIC_THEME_LEVEL,   .path = "Audio/Music/BattleTheme",                     .priority = 0},
@@ -71,6 +72,7 @@ constexpr std::array FAMILIES{
     Family{.id = AudioID::ANNOUNCE_ROUND,   .prefix = "Audio/Announce/Round_",              .start = 1, .count = 6},
     Family{.id = AudioID::SENSEI_MESSAGE,   .prefix = "Audio/Characters/Sensei/Message_",   .start = 1, .count = 11},
 };
+// clang-format on
 
 // The turn clock ticks through its last four seconds.
 constexpr int TICKING_FROM = 1;

@@ -98,9 +98,18 @@ TEST_F(AudioClipsTest, EveryIdentifierAndMemberHasAClip) {
 
 TEST(AudioClips, EveryCharacterHasAnAttackVoice) {
     const char* characters[] = {
-        "Characters/Hitton", "Characters/Detonato", "Characters/Bigbang", "Characters/Rowrian",
-        "Characters/Painton", "Characters/Bombica", "Characters/Replicon", "Characters/Twinster",
-        "Characters/Turnoid", "Characters/Colorem", "Characters/Pullos", "Characters/Linkong",
+        "Characters/Hitton",
+        "Characters/Detonato",
+        "Characters/Bigbang",
+        "Characters/Rowrian",
+        "Characters/Painton",
+        "Characters/Bombica",
+        "Characters/Replicon",
+        "Characters/Twinster",
+        "Characters/Turnoid",
+        "Characters/Colorem",
+        "Characters/Pullos",
+        "Characters/Linkong",
         "Titans/TitansCharacters/CatGirlFighter/CatGirl",
         "Titans/TitansCharacters/GoblinSlingshot/GoblinSlingshot",
         "Titans/TitansCharacters/LittleGiant/LittleGiant",
@@ -120,9 +129,10 @@ TEST(AudioClips, ThemesAreLongAndLoopWithoutAClick) {
         const char* path;
         double shortest;
     };
-    const Theme themes[] = {
-        {"Audio/Music/MainTheme", 45}, {"Audio/Music/BattleTheme", 45},
-        {"Audio/Music/VictoryLoop", 4}, {"Audio/Music/DefeatLoop", 4}};
+    const Theme themes[] = {{"Audio/Music/MainTheme", 45},
+                            {"Audio/Music/BattleTheme", 45},
+                            {"Audio/Music/VictoryLoop", 4},
+                            {"Audio/Music/DefeatLoop", 4}};
     for (const Theme& theme : themes) {
         SCOPED_TRACE(theme.path);
         const Pcm pcm = Decode(theme.path);

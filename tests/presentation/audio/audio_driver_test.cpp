@@ -107,7 +107,8 @@ TEST_F(AudioDriverTest, PrioritySlotPlaysTheHighestOfAFrameOneFrameLater) {
     const Case cases[] = {
         {{AudioID::PLAY_TURNSTART, AudioID::PLAY_EXTRA_MOVE}, "sound:Audio/Play/NotifyTurnStart"},
         {{AudioID::PLAY_EXTRA_MOVE, AudioID::PLAY_TURNSTART}, "sound:Audio/Play/NotifyTurnStart"},
-        {{AudioID::PLAY_EXTRA_MOVE, AudioID::PLAY_NEXTROUND, AudioID::PLAY_TURNSTART}, "sound:Audio/Play/NextRoundGong"},
+        {{AudioID::PLAY_EXTRA_MOVE, AudioID::PLAY_NEXTROUND, AudioID::PLAY_TURNSTART},
+         "sound:Audio/Play/NextRoundGong"},
         {{AudioID::PLAY_EXTRA_MOVE, AudioID::PLAY_SWAP_MOVE}, "sound:Audio/Play/Win sound 14"},
     };
     for (const Case& c : cases) {
@@ -137,8 +138,8 @@ TEST_F(AudioDriverTest, ObservedValuesPlayTheClockAndTheFightStart) {
 TEST_F(AudioDriverTest, DelayedSoundsAndVariantsPlayWhenDue) {
     driver.PlaySound(AudioID::PLAY_BOMB_EXPLODE, 0.5f);
     driver.PlayVariant(AudioID::ANNOUNCE_ROUND, 2, 1.0f);
-    driver.PlayVariant(AudioID::ANNOUNCE_ROUND, 99, 0.0f);   // clamped to the last round, at once
-    driver.PlayVariant(AudioID::PLAY_SWAP_MOVE, 0, 0.0f);    // not a family
+    driver.PlayVariant(AudioID::ANNOUNCE_ROUND, 99, 0.0f);  // clamped to the last round, at once
+    driver.PlayVariant(AudioID::PLAY_SWAP_MOVE, 0, 0.0f);   // not a family
     EXPECT_THAT(Take(), ElementsAre("sound:Audio/Announce/Round_6"));
     Run(0.45);
     EXPECT_THAT(Take(), IsEmpty());
@@ -214,8 +215,8 @@ TEST_F(AudioDriverTest, SoundSettingSilencesSoundsVoicesAndEventsButNotMusic) {
     driver.PlayVoice(voice, true);
     driver.PlayVoice(voice, false);
     driver.PlayVoice(nullptr, false);
-    EXPECT_THAT(Take(), ElementsAre("voice-single:Audio/Characters/Hitton/Attack",
-                                    "voice:Audio/Characters/Hitton/Attack"));
+    EXPECT_THAT(Take(),
+                ElementsAre("voice-single:Audio/Characters/Hitton/Attack", "voice:Audio/Characters/Hitton/Attack"));
 }
 
 }  // namespace

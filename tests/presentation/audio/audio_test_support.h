@@ -43,13 +43,15 @@ public:
     AudioObservedValue& RivalStatus() override { return rival_status; }
 };
 
-/// What the sources were asked to play, in order: "sound:PATH", "voice:PATH", "voice-single:PATH", "music:PATH@SECONDS".
+/// What the sources were asked to play, in order: "sound:PATH", "voice:PATH", "voice-single:PATH",
+/// "music:PATH@SECONDS".
 using PlayLog = std::vector<std::string>;
 
 /// A source that writes each play to the log and keeps its position with game time.
 class RecordingSource : public engine::AudioSource {
 public:
-    RecordingSource(PlayLog& log, std::string name, float volume) : m_log(log), m_name(std::move(name)), m_volume(volume) {}
+    RecordingSource(PlayLog& log, std::string name, float volume)
+        : m_log(log), m_name(std::move(name)), m_volume(volume) {}
 
     void clip(engine::AudioClipPtr clip) override {
         Stop();
