@@ -70,13 +70,20 @@ foreach(group IN LISTS sprite_groups)
     sevenfold_asset(Atlases/${group} atlases/${group}.png ${base}.png)
 endforeach()
 
-# The game's typeface, from the system's fonts.
+# The game's typeface, from the system's fonts, with its glyphs baked as a distance field.
 set(SEVENFOLD_FONT /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf)
-add_custom_command(OUTPUT ${SEVENFOLD_ASSET_OUTPUT}/fonts/LeagueSpartan-Black.otf
-    COMMAND ${CMAKE_COMMAND} -E copy ${SEVENFOLD_FONT} ${SEVENFOLD_ASSET_OUTPUT}/fonts/LeagueSpartan-Black.otf
+set(font_base ${SEVENFOLD_ASSET_OUTPUT}/fonts/LeagueSpartan-Black)
+add_custom_command(OUTPUT ${font_base}.otf
+    COMMAND ${CMAKE_COMMAND} -E copy ${SEVENFOLD_FONT} ${font_base}.otf
     DEPENDS ${SEVENFOLD_FONT} VERBATIM)
-sevenfold_asset(Fonts/LeagueSpartan-Black fonts/LeagueSpartan-Black.otf
-    ${SEVENFOLD_ASSET_OUTPUT}/fonts/LeagueSpartan-Black.otf)
+add_custom_command(OUTPUT ${font_base}.glyphs ${font_base}.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${SEVENFOLD_ASSET_OUTPUT}/fonts
+    COMMAND bake-font --pixels 64 --spread 12 --output ${font_base} ${SEVENFOLD_FONT}
+    DEPENDS bake-font ${SEVENFOLD_FONT}
+    COMMENT "Baking the glyphs of League Spartan Black" VERBATIM)
+sevenfold_asset(Fonts/LeagueSpartan-Black fonts/LeagueSpartan-Black.otf ${font_base}.otf)
+sevenfold_asset(Fonts/LeagueSpartan-Black/GlyphIndex fonts/LeagueSpartan-Black.glyphs ${font_base}.glyphs)
+sevenfold_asset(Fonts/LeagueSpartan-Black/Glyphs fonts/LeagueSpartan-Black.png ${font_base}.png)
 
 function(sevenfold_asset_index)
     get_property(entries GLOBAL PROPERTY SEVENFOLD_ASSET_ENTRIES)

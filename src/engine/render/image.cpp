@@ -22,19 +22,22 @@ uint8_t Unscale(uint8_t value, uint8_t alpha) {
 
 }  // namespace
 
-std::optional<Image> Image::DecodePng(std::string_view bytes) {
+std::optional<Image> Image::DecodePng(std::string_view bytes, int wanted) {
     int width = 0;
     int height = 0;
     int channels = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> data(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                              &height, &channels, 4),
+                              &height, &channels, wanted == 1 ? 1 : 4),
         stbi_image_free);
     if (!data) {
         return std::nullopt;
     }
-    Image image(width, height, 4);
+    Image image(width, height, wanted == 1 ? 1 : 4);
     std::copy_n(data.get(), image.pixels.size(), image.pixels.begin());
+    if (image.channels == 1) {
+        return image;
+    }
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
         const uint8_t alpha = image.pixels[i + 3];
         for (size_t c = 0; c < 3; ++c) {

@@ -26,8 +26,9 @@ struct Image {
     uint8_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width * channels; }
     const uint8_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width * channels; }
 
-    /// Decodes a PNG (straight alpha, as PNGs are) into a premultiplied image; none when it is not one.
-    static std::optional<Image> DecodePng(std::string_view bytes);
+    /// Decodes a PNG (straight alpha, as PNGs are) into a premultiplied image of 4 channels, or into 1 channel of
+    /// its first; none when it is not one.
+    static std::optional<Image> DecodePng(std::string_view bytes, int channels = 4);
     /// Writes the image as a PNG with straight alpha. False when the file cannot be written.
     bool WritePng(const std::filesystem::path& file) const;
 };

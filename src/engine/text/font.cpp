@@ -6,6 +6,8 @@
 #include <hb.h>
 
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 
@@ -22,8 +24,9 @@ namespace {
 // for an outline of up to 18% of the size.
 constexpr int BASE_PIXELS = 64;
 constexpr int SPREAD = 12;
-constexpr int PAGE_WIDTH = 1024;
-constexpr int PAGE_HEIGHT = 1024;
+constexpr int PAGE_WIDTH = 2048;
+// Room below the baked glyphs for those rendered while the game runs (fonts baked without an index).
+constexpr int SPARE_ROWS = 512;
 constexpr int PADDING = 1;
 constexpr float EDGE_VALUE = 128;
 constexpr float MAX_VALUE = 255;
@@ -47,7 +50,7 @@ struct Font::Impl {
     std::string data;  // FreeType reads the face from here for as long as it lives
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr;
-    Image page{PAGE_WIDTH, PAGE_HEIGHT, 1};
+    Image page{PAGE_WIDTH, SPARE_ROWS, 1};
     std::unordered_map<uint32_t, Glyph> glyphs;
     int shelf_x = PADDING;
     int shelf_y = PADDING;
@@ -70,7 +73,7 @@ struct Font::Impl {
             shelf_y += shelf_height + PADDING;
             shelf_height = 0;
         }
-        if (shelf_y + height + PADDING > PAGE_HEIGHT) {
+        if (shelf_y + height + PADDING > page.height) {
             return false;
         }
         x = shelf_x;
@@ -105,10 +108,52 @@ struct Font::Impl {
         const float top = static_cast<float>(face->glyph->bitmap_top);
         glyph.min = glm::vec2(left, top - static_cast<float>(bitmap.rows)) / float(BASE_PIXELS);
         glyph.max = glm::vec2(left + static_cast<float>(bitmap.width), top) / float(BASE_PIXELS);
-        glyph.uv = {float(x) / PAGE_WIDTH, float(y + bitmap.rows) / PAGE_HEIGHT, float(x + bitmap.width) / PAGE_WIDTH,
-                    float(y) / PAGE_HEIGHT};
+        glyph.uv = {float(x) / PAGE_WIDTH, float(y + bitmap.rows) / float(page.height),
+                    float(x + bitmap.width) / PAGE_WIDTH, float(y) / float(page.height)};
         glyph.empty = false;
         return glyph;
+    }
+
+    // Takes the glyphs baked at build time: "glyphs PIXELS SPREAD WIDTH HEIGHT", then "INDEX X Y W H LEFT TOP".
+    // Glyphs missing from them are rendered into the rows kept spare below.
+    bool TakeBaked(std::string_view resource_path) {
+        const std::string base(resource_path);
+        const auto index = Resources::Contains(base + "/GlyphIndex") ? Resources::Load(base + "/GlyphIndex") : std::nullopt;
+        const auto png = index ? Resources::Load(base + "/Glyphs") : std::nullopt;
+        auto baked = png ? Image::DecodePng(*png, 1) : std::nullopt;
+        if (!baked) {
+            return false;
+        }
+        std::istringstream in(*index);
+        std::string word;
+        int pixels = 0;
+        int spread = 0;
+        int width = 0;
+        int height = 0;
+        if (!(in >> word >> pixels >> spread >> width >> height) || word != "glyphs" || pixels != BASE_PIXELS ||
+            spread != SPREAD || width != PAGE_WIDTH || baked->width != width || baked->height != height) {
+            LogError("The baked glyphs of {} do not match the game", resource_path);
+            return false;
+        }
+        page = Image(PAGE_WIDTH, height + SPARE_ROWS, 1);
+        std::copy(baked->pixels.begin(), baked->pixels.end(), page.pixels.begin());
+        shelf_y = height + PADDING;
+        const auto rows = float(page.height);
+        uint32_t glyph_index = 0;
+        float x = 0;
+        float y = 0;
+        float w = 0;
+        float h = 0;
+        float left = 0;
+        float top = 0;
+        while (in >> glyph_index >> x >> y >> w >> h >> left >> top) {
+            glyphs[glyph_index] = {.min = glm::vec2(left, top - h) / float(BASE_PIXELS),
+                                   .max = glm::vec2(left + w, top) / float(BASE_PIXELS),
+                                   .uv = {x / PAGE_WIDTH, (y + h) / rows, (x + w) / PAGE_WIDTH, y / rows},
+                                   .empty = false};
+        }
+        // Blank glyphs are not in the index; FreeType tells them apart when asked.
+        return true;
     }
 };
 
@@ -145,6 +190,7 @@ Font* Font::Get(std::string_view resource_path) {
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
     impl->shaper = hb_font_create(face);
+    impl->TakeBaked(resource_path);
     hb_face_destroy(face);
     hb_blob_destroy(blob);
     // Shaping in font units keeps advances exact; the layout divides by the units per em.
