@@ -22,9 +22,12 @@ TEST(OptionsTest, ReadsTheGamesOptions) {
 }
 
 TEST(OptionsTest, ABadOptionIsOneLineAndStatusTwo) {
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--size", "540"}, {"--size", "10x10"}, {"--server", "a b"}, {"--server", "h:99999"},
-             {"--size"}}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                                                           {"--size", "540"},
+                                                                                           {"--size", "10x10"},
+                                                                                           {"--server", "a b"},
+                                                                                           {"--server", "h:99999"},
+                                                                                           {"--size"}}) {
         const ParsedOptions parsed = ParseOptions(arguments);
         EXPECT_FALSE(parsed.options) << arguments[0];
         EXPECT_EQ(parsed.status, 2);

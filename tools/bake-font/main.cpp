@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
     std::vector<stbrp_rect> rects;
     for (size_t i = 0; i < glyphs.size(); ++i) {
         if (glyphs[i].width > 0) {
-            rects.push_back({.id = static_cast<int>(i), .w = glyphs[i].width + PADDING, .h = glyphs[i].height + PADDING});
+            rects.push_back(
+                {.id = static_cast<int>(i), .w = glyphs[i].width + PADDING, .h = glyphs[i].height + PADDING});
         }
     }
     std::vector<stbrp_node> nodes(PAGE_WIDTH);

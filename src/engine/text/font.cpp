@@ -118,7 +118,8 @@ struct Font::Impl {
     // Glyphs missing from them are rendered into the rows kept spare below.
     bool TakeBaked(std::string_view resource_path) {
         const std::string base(resource_path);
-        const auto index = Resources::Contains(base + "/GlyphIndex") ? Resources::Load(base + "/GlyphIndex") : std::nullopt;
+        const auto index =
+            Resources::Contains(base + "/GlyphIndex") ? Resources::Load(base + "/GlyphIndex") : std::nullopt;
         const auto png = index ? Resources::Load(base + "/Glyphs") : std::nullopt;
         auto baked = png ? Image::DecodePng(*png, 1) : std::nullopt;
         if (!baked) {

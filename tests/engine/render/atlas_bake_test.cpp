@@ -44,7 +44,7 @@ protected:
     }
     Outcome Bake(const std::string& sprites) {
         return RunCommand(Program("bake-atlas").string() + " --scale 2 --page Atlases/Test --output " +
-                   (folder / "page").string() + " " + sprites);
+                          (folder / "page").string() + " " + sprites);
     }
 };
 
@@ -87,9 +87,10 @@ TEST_F(AtlasBakeTest, PacksSpritesAtScaleAndIndexesThem) {
 }
 
 TEST_F(AtlasBakeTest, AMalformedSpriteFailsWithItsFileAndLine) {
-    const std::string broken = Write("broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n"
-                                                   "  <rect width=\"4\" height=\"4\">\n"
-                                                   "</svg>\n");
+    const std::string broken = Write("broken.svg",
+                                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n"
+                                     "  <rect width=\"4\" height=\"4\">\n"
+                                     "</svg>\n");
     const Outcome outcome = Bake("UI/broken=" + broken);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.output.find(broken + ":3:"), std::string::npos) << outcome.output;

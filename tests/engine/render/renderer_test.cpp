@@ -55,7 +55,7 @@ TEST(RendererTest, QuadsLandWhereTheCameraPutsThemInOrderAdded) {
 
 TEST(RendererTest, ClipsNestAndOpacityMultiplies) {
     DrawList list = MakeList();
-    list.PushClip({-5, 0}, {5, 10});  // the upper half
+    list.PushClip({-5, 0}, {5, 10});   // the upper half
     list.PushClip({0, -10}, {5, 10});  // and of that the right half
     list.Add(Quad::Rect({-5, -10}, {5, 10}, 0, FULL_UV, RED));
     list.PopClip();
