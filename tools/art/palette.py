@@ -73,3 +73,19 @@ def install(library):
         for ident, markup in paints(ramp).items():
             if ident not in library.defs:
                 library.add(ident, markup)
+
+
+def desaturate(markup):
+    """The same drawing in the cool greys of a locked control: every colour keeps its lightness and loses its hue;
+    the ink stays ink."""
+    import re
+
+    def grey(match):
+        text = match.group(0)
+        r, g, b = (int(text[i : i + 2], 16) / 255 for i in (1, 3, 5))
+        luma = 0.3 * r + 0.55 * g + 0.15 * b
+        if luma < 0.12:
+            return text
+        return mix("#3C3866", "#E2E4F2", min(1.0, luma * 1.05))
+
+    return re.sub(r"#[0-9A-Fa-f]{6}\b", grey, markup)

@@ -252,7 +252,7 @@ def tesla_marker():
 {sides}"""
 
 
-EXTRA_PAINTS = {
+PAINTS = {
     "ice-front": '<linearGradient id="ice-front" x1="0" y1="0" x2="0.4" y2="1"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.5"/>'
     '<stop offset="0.45" stop-color="#EBFFFE" stop-opacity="0.12"/><stop offset="1" stop-color="#29E0DC" stop-opacity="0.35"/></linearGradient>',
     "flame": '<linearGradient id="flame" x2="0" y2="1"><stop offset="0" stop-color="#FFE469"/><stop offset="0.5" stop-color="#FF7714"/>'
@@ -266,8 +266,6 @@ EXTRA_PAINTS = {
 
 def sprites(library):
     """Every board sprite as (path under Sprites/, body, view box, size)."""
-    for ident, markup in EXTRA_PAINTS.items():
-        library.add(ident, markup)
     out = []
     piece = lambda name, body: out.append((f"Pieces/{name}", body, PIECE_BOX, PIECE_SIZE))
     for index in range(6):

@@ -30,7 +30,7 @@ class Library:
                 if ident is None:
                     continue
                 text = ET.tostring(element, encoding="unicode").strip()
-                text = text.replace(f' xmlns="{SVG_NS}"', "").replace("ns0:", "")
+                text = re.sub(r' xmlns(:ns0)?="[^"]*"', "", text).replace("ns0:", "").replace(" />", "/>")
                 self.defs[ident] = text
 
     def add(self, ident, markup):
@@ -54,21 +54,23 @@ class Library:
         visit(markup)
         return order
 
-    def document(self, body, view_box, size, title=None):
+    def document(self, body, view_box, size, title=None, recolour=None):
         x, y, w, h = view_box
         width, height = size
         defs = "\n".join(self.defs[i] for i in self.closure(body))
         head = f"<title>{title}</title>\n" if title else ""
+        if recolour:
+            defs, body = recolour(defs), recolour(body)
         return (
             f'<svg xmlns="{SVG_NS}" width="{fmt(width)}" height="{fmt(height)}" '
             f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}" {ROOT_ATTRIBUTES}>\n'
             f"{head}<defs>\n{defs}\n</defs>\n{body.strip()}\n</svg>\n"
         )
 
-    def write(self, path, body, view_box, size, title=None):
+    def write(self, path, body, view_box, size, recolour=None):
         path = pathlib.Path(path)
         path.parent.mkdir(parents=True, exist_ok=True)
-        text = self.document(body, view_box, size, title)
+        text = self.document(body, view_box, size, recolour=recolour)
         if not path.exists() or path.read_text() != text:
             path.write_text(text)
 
