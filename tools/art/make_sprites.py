@@ -15,12 +15,13 @@ sys.path.insert(0, str(HERE))
 import palette  # noqa: E402
 import gadgets  # noqa: E402
 import pieces  # noqa: E402
+import prizes  # noqa: E402
 import signs  # noqa: E402
 import svglib  # noqa: E402
 
 ROOT = HERE.parent.parent
 SPRITES = ROOT / "assets" / "Sprites"
-GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs}
+GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes}
 
 
 def library():
