@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/host.h"
+#include "meta/values.h"
 
 namespace sevenfold {
 
@@ -37,19 +38,15 @@ AudioAsset* AudioBundle::GetAudio(int index) {
     return &m_assets[std::clamp(index, 0, size() - 1)];
 }
 
-AudioEvent::AudioEvent(std::string resname, engine::AudioSource& player, AudioValues& values, AudioObservedValue& value,
-                       Condition condition)
-    : AudioAsset(std::move(resname)),
-      m_player(player),
-      m_values(values),
-      m_value(value),
-      m_dataCondition(std::move(condition)) {
-    m_value.Subscribe([this] { OnDataChanged(); });
+AudioEvent::AudioEvent(std::string resname, engine::AudioSource& player, DataValue& value,
+                       std::unique_ptr<DataCondition> condition)
+    : AudioAsset(std::move(resname)), m_player(player), m_dataCondition(std::move(condition)) {
+    value.Subscribe(*this);
 }
 
-void AudioEvent::OnDataChanged() {
-    if (!m_values.SettingSoundOn()) return;
-    if (m_dataCondition && !m_dataCondition(m_value.value())) return;
+void AudioEvent::OnDataChanged(DataValue& value) {
+    if (DataSetup::SettingSoundOn->GetValueAsInteger() <= 0) return;
+    if (m_dataCondition && !m_dataCondition->IsTrue(value, -1)) return;
     timeLast = engine::Host::current().clock().time();
     if (clip()) m_player.PlayOneShot(clip());
 }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/values/data_condition.h"
+#include "data/values/data_value.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "presentation/audio/audio_values.h"
 
 namespace sevenfold {
 
@@ -61,22 +62,18 @@ private:
     std::vector<AudioAsset> m_assets;
 };
 
-/// A sound that plays by itself on the sound source whenever an observed value is written and the condition holds
-/// for the new value (always when there is no condition), while sound is on.
-class AudioEvent : public AudioAsset {
+/// A sound that plays by itself on a source whenever an observed value notifies a change and the condition holds for
+/// the new value (always when there is no condition), while sound is on. No repeat guard applies.
+class AudioEvent : public AudioAsset, public IDataObserver {
 public:
-    using Condition = std::function<bool(int value)>;
+    AudioEvent(std::string resname, engine::AudioSource& player, DataValue& value,
+               std::unique_ptr<DataCondition> condition);
 
-    AudioEvent(std::string resname, engine::AudioSource& player, AudioValues& values, AudioObservedValue& value,
-               Condition condition);
-
-    void OnDataChanged();
+    void OnDataChanged(DataValue& value) override;
 
 private:
     engine::AudioSource& m_player;
-    AudioValues& m_values;
-    AudioObservedValue& m_value;
-    Condition m_dataCondition;
+    std::unique_ptr<DataCondition> m_dataCondition;
 };
 
 }  // namespace sevenfold

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/core/host.h"
+#include "meta/values.h"
 #include "presentation/audio/audio_setup.h"
 
 namespace sevenfold {
 
-AudioDriver::AudioDriver(AudioValues& values, SourceFactory sources)
-    : m_values(values), m_sources(std::move(sources)) {}
+AudioDriver::AudioDriver(SourceFactory sources) : m_sources(std::move(sources)) {}
 
 AudioDriver::~AudioDriver() {
     if (s_instance == this) s_instance = nullptr;
@@ -54,7 +54,11 @@ int AudioDriver::FrameCount() { return static_cast<int>(engine::Host::current().
 
 bool AudioDriver::Valid(AudioID id) { return id >= AudioID{0} && id < AudioID::MAXVALUE; }
 
-bool AudioDriver::IsPlaySound(AudioID id) const { return Valid(id) && m_values.SettingSoundOn(); }
+bool AudioDriver::MusicOn() { return DataSetup::SettingMusicOn->GetValueAsInteger() > 0; }
+
+bool AudioDriver::SoundOn() { return DataSetup::SettingSoundOn->GetValueAsInteger() > 0; }
+
+bool AudioDriver::IsPlaySound(AudioID id) const { return Valid(id) && SoundOn(); }
 
 IAudioAsset* AudioDriver::GetAudio(AudioID id) {
     return Valid(id) ? m_audioAssets[static_cast<size_t>(id)].get() : nullptr;
@@ -90,7 +94,7 @@ void AudioDriver::PlayVariant(AudioID id, int variant, float delay) {
 }
 
 void AudioDriver::PlayVoice(const engine::AudioClipPtr& clip, bool single) {
-    if (!m_values.SettingSoundOn() || !clip) return;
+    if (!SoundOn() || !clip) return;
     if (single) {
         m_audioVoice->clip(clip);
         m_audioVoice->Play();
@@ -147,7 +151,7 @@ void AudioDriver::PlayMusic(AudioID id) {
     if (id == m_musicPlayId) return;
     StoreMusicPosition();
     m_musicPlayId = id;
-    if (m_values.SettingMusicOn()) PlayContinue();
+    if (MusicOn()) PlayContinue();
 }
 
 void AudioDriver::EnableMusic(bool enable) {
@@ -189,10 +193,10 @@ void AudioDriver::Setup(AudioID id, std::string_view prefix, int start, int coun
     m_audioAssets[static_cast<size_t>(id)] = std::make_unique<AudioBundle>(std::move(members));
 }
 
-void AudioDriver::Setup(AudioID id, std::string_view path, AudioObservedValue& value, AudioEvent::Condition condition) {
+void AudioDriver::Setup(AudioID id, std::string_view path, DataValue& value, std::unique_ptr<DataCondition> condition) {
     if (!Valid(id)) return;
     m_audioAssets[static_cast<size_t>(id)] =
-        std::make_unique<AudioEvent>(std::string(path), *m_audioSound, m_values, value, std::move(condition));
+        std::make_unique<AudioEvent>(std::string(path), *m_audioSound, value, std::move(condition));
 }
 
 }  // namespace sevenfold

@@ -10,14 +10,14 @@
 #include "engine/audio/audio_source.h"
 #include "ids/audio_id.h"
 #include "presentation/audio/audio_asset.h"
-#include "presentation/audio/audio_values.h"
 
 namespace sevenfold {
 
 /// Plays the game's music, sounds and voices by their identifier. It holds back a sound that played moments ago (the
 /// repeat guard), lets announcements compete for one slot a frame by priority, resumes each theme where it stopped,
 /// honours the music and sound settings, and plays the turn clock's last seconds and the start of a fight by itself.
-/// The static operations do nothing while no driver exists. Main thread only.
+/// It reads the settings `SettingMusicOn` and `SettingSoundOn` at every play. The static operations do nothing while
+/// no driver exists. Main thread only.
 class AudioDriver {
 public:
     static constexpr float VOLUME_MUSIC = 0.5f;
@@ -31,9 +31,8 @@ public:
 
     using SourceFactory = std::function<std::unique_ptr<engine::AudioSource>(bool loop, float volume)>;
 
-    /// A driver over `values`, which must outlive it. The sources come from the sound device unless a test gives its
-    /// own. Call `Initialize` before use.
-    explicit AudioDriver(AudioValues& values, SourceFactory sources = engine::CreateAudioSource);
+    /// A driver whose sources come from the sound device unless a test gives its own. Call `Initialize` before use.
+    explicit AudioDriver(SourceFactory sources = engine::CreateAudioSource);
     ~AudioDriver();
     AudioDriver(const AudioDriver&) = delete;
     AudioDriver& operator=(const AudioDriver&) = delete;
@@ -65,9 +64,8 @@ public:
     /// a sound played when an observed value changes.
     void Setup(AudioID id, std::string_view path, int priority);
     void Setup(AudioID id, std::string_view prefix, int start, int count);
-    void Setup(AudioID id, std::string_view path, AudioObservedValue& value, AudioEvent::Condition condition);
+    void Setup(AudioID id, std::string_view path, DataValue& value, std::unique_ptr<DataCondition> condition);
 
-    AudioValues& values() { return m_values; }
     AudioID music_play_id() const { return m_musicPlayId; }
     engine::AudioSource& music_source() { return *m_audioMusic; }
     engine::AudioSource& sound_source() { return *m_audioSound; }
@@ -83,6 +81,8 @@ private:
     static double Now();
     static int FrameCount();
     static bool Valid(AudioID id);
+    static bool MusicOn();
+    static bool SoundOn();
     void AppointPlaySingle(AudioAsset& asset);
     void PlayOnce(AudioAsset& asset);
     void PlayContinue();
@@ -91,7 +91,6 @@ private:
 
     static inline AudioDriver* s_instance = nullptr;
 
-    AudioValues& m_values;
     SourceFactory m_sources;
     std::array<std::unique_ptr<IAudioAsset>, static_cast<size_t>(AudioID::MAXVALUE)> m_audioAssets;
     std::unique_ptr<engine::AudioSource> m_audioMusic;

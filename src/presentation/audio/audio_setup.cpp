@@ -1,8 +1,10 @@
 #include "presentation/audio/audio_setup.h"
 
 #include <array>
+#include <memory>
 
 #include "ids/audio_id.h"
+#include "meta/values.h"
 #include "presentation/audio/audio_driver.h"
 
 namespace sevenfold::AudioSetup {
@@ -85,10 +87,10 @@ constexpr int RIVAL_FOUND = 1;
 void Initialize(AudioDriver& driver) {
     for (const Single& single : SINGLES) driver.Setup(single.id, single.path, single.priority);
     for (const Family& family : FAMILIES) driver.Setup(family.id, family.prefix, family.start, family.count);
-    driver.Setup(AudioID::PLAY_CLOCKTICKING, "Audio/Play/ClockTicking", driver.values().PlayTurnTime(),
-                 [](int seconds) { return seconds >= TICKING_FROM && seconds <= TICKING_TO; });
-    driver.Setup(AudioID::UI_FIGHT_START, "Audio/Interface/fanfare-short", driver.values().RivalStatus(),
-                 [](int status) { return status == RIVAL_FOUND; });
+    driver.Setup(AudioID::PLAY_CLOCKTICKING, "Audio/Play/ClockTicking", *DataSetup::PlayTurnTime,
+                 std::make_unique<DataCondition::RangeInt>(TICKING_FROM, TICKING_TO));
+    driver.Setup(AudioID::UI_FIGHT_START, "Audio/Interface/fanfare-short", *DataSetup::RivalStatus,
+                 std::make_unique<DataCondition::EqualInt>(RIVAL_FOUND, true));
 }
 
 std::string CharacterVoice(std::string_view character) {

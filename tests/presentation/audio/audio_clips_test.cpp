@@ -65,15 +65,17 @@ void ExpectHeardAndUnclipped(const std::string& path) {
 class AudioClipsTest : public ::testing::Test {
 protected:
     engine::Host host{TestHost()};
-    FakeValues values;
-    AudioDriver driver{values, [](bool, float) -> std::unique_ptr<engine::AudioSource> {
-                           return std::make_unique<RecordingSource>(log(), "any", 1.0f);
-                       }};
+    AudioDriver driver{[](bool, float) -> std::unique_ptr<engine::AudioSource> {
+        return std::make_unique<RecordingSource>(log(), "any", 1.0f);
+    }};
     static PlayLog& log() {
         static PlayLog log;
         return log;
     }
-    void SetUp() override { driver.Initialize(); }
+    void SetUp() override {
+        SettingsOn();
+        driver.Initialize();
+    }
 };
 
 TEST_F(AudioClipsTest, EveryIdentifierAndMemberHasAClip) {

@@ -20,15 +20,17 @@ constexpr double FRAME = 1.0 / 60;
 class AudioDriverTest : public ::testing::Test {
 protected:
     engine::Host host{TestHost()};
-    FakeValues values;
     PlayLog log;
     int one_shot_sources = 0;
-    AudioDriver driver{values, [this](bool loop, float volume) -> std::unique_ptr<engine::AudioSource> {
-                           const char* name = loop ? "music" : (one_shot_sources++ == 0 ? "sound" : "voice");
-                           return std::make_unique<RecordingSource>(log, name, volume);
-                       }};
+    AudioDriver driver{[this](bool loop, float volume) -> std::unique_ptr<engine::AudioSource> {
+        const char* name = loop ? "music" : (one_shot_sources++ == 0 ? "sound" : "voice");
+        return std::make_unique<RecordingSource>(log, name, volume);
+    }};
 
-    void SetUp() override { driver.Initialize(); }
+    void SetUp() override {
+        SettingsOn();
+        driver.Initialize();
+    }
 
     /// Lets game time pass in frames, as the frame loop does.
     void Run(double seconds) {
@@ -124,14 +126,14 @@ TEST_F(AudioDriverTest, PrioritySlotPlaysTheHighestOfAFrameOneFrameLater) {
 }
 
 TEST_F(AudioDriverTest, ObservedValuesPlayTheClockAndTheFightStart) {
-    for (int seconds : {5, 4, 3, 2, 1, 0}) values.turn_time.Set(seconds);
+    for (int seconds : {5, 4, 3, 2, 1, 0}) DataSetup::PlayTurnTime->SetValue(seconds);
     EXPECT_EQ(Take(), PlayLog(4, "sound:Audio/Play/ClockTicking"));
     // No repeat guard: each write that meets the condition plays.
-    values.turn_time.Set(3);
-    values.turn_time.Set(3);
+    DataSetup::PlayTurnTime->SetValue(3);
+    DataSetup::PlayTurnTime->SetValue(3);
     EXPECT_EQ(Take().size(), 2u);
 
-    for (int status : {0, 2, 1}) values.rival_status.Set(status);
+    for (int status : {0, 2, 1}) DataSetup::RivalStatus->SetValue(status);
     EXPECT_THAT(Take(), ElementsAre("sound:Audio/Interface/fanfare-short"));
 }
 
@@ -186,13 +188,13 @@ TEST_F(AudioDriverTest, MusicSettingSilencesTheMusicAndResumesIt) {
     EXPECT_NEAR(driver.music_source().time(), 20, 0.02);
 
     // With music off a new theme is remembered, not heard, until music comes back.
-    values.music_on = false;
+    DataSetup::SettingMusicOn->SetValue(0);
     driver.EnableMusic(false);
     Take();
     driver.PlayMusic(AudioID::MUSIC_THEME_WIN);
     EXPECT_THAT(Take(), IsEmpty());
     EXPECT_EQ(driver.music_play_id(), AudioID::MUSIC_THEME_WIN);
-    values.music_on = true;
+    DataSetup::SettingMusicOn->SetValue(1);
     driver.EnableMusic(true);
     EXPECT_THAT(Take(), ElementsAre("music:Audio/Music/VictoryLoop@0"));
 }
@@ -200,18 +202,18 @@ TEST_F(AudioDriverTest, MusicSettingSilencesTheMusicAndResumesIt) {
 TEST_F(AudioDriverTest, SoundSettingSilencesSoundsVoicesAndEventsButNotMusic) {
     const auto voice = engine::AudioClip::Load("Audio/Characters/Hitton/Attack");
     ASSERT_TRUE(voice);
-    values.sound_on = false;
+    DataSetup::SettingSoundOn->SetValue(0);
     driver.PlaySound(AudioID::PLAY_SWAP_MOVE, false);
     driver.PlaySound(AudioID::PLAY_TURNSTART, false);
     driver.PlaySound(AudioID::PLAY_BOMB_EXPLODE, 0.1f);
     driver.PlayVariant(AudioID::ANNOUNCE_ROUND, 0, 0);
     driver.PlayVoice(voice, true);
-    values.turn_time.Set(3);
+    DataSetup::PlayTurnTime->SetValue(3);
     driver.PlayMusic(AudioID::MUSIC_THEME_MAIN);
     Run(0.5);
     EXPECT_THAT(Take(), ElementsAre("music:Audio/Music/MainTheme@0"));
 
-    values.sound_on = true;
+    DataSetup::SettingSoundOn->SetValue(1);
     driver.PlayVoice(voice, true);
     driver.PlayVoice(voice, false);
     driver.PlayVoice(nullptr, false);

@@ -38,10 +38,10 @@ TEST(AudioMix, MusicAndEffectsReachTheOutput) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
     engine::Host host{TestHost()};
-    FakeValues values;
     ASSERT_TRUE(engine::AudioDevice::Open());
     {
-        AudioDriver driver(values);
+        SettingsOn();
+        AudioDriver driver;
         driver.Initialize();
         driver.PlayMusic(AudioID::MUSIC_THEME_LEVEL);
         std::this_thread::sleep_for(600ms);

@@ -10,38 +10,16 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/host.h"
+#include "meta/values.h"
 #include "presentation/audio/audio_driver.h"
-#include "presentation/audio/audio_values.h"
 
 namespace sevenfold::testing {
 
-/// An integer that tells its listeners of every write.
-class FakeValue : public AudioObservedValue {
-public:
-    int value() const override { return m_value; }
-    void Subscribe(std::function<void()> changed) override { m_listeners.push_back(std::move(changed)); }
-    void Set(int value) {
-        m_value = value;
-        for (auto& listener : m_listeners) listener();
-    }
-
-private:
-    int m_value = 0;
-    std::vector<std::function<void()>> m_listeners;
-};
-
-class FakeValues : public AudioValues {
-public:
-    bool music_on = true;
-    bool sound_on = true;
-    FakeValue turn_time;
-    FakeValue rival_status;
-
-    bool SettingMusicOn() const override { return music_on; }
-    bool SettingSoundOn() const override { return sound_on; }
-    AudioObservedValue& PlayTurnTime() override { return turn_time; }
-    AudioObservedValue& RivalStatus() override { return rival_status; }
-};
+/// Music and sound on, as a player who never touched the settings has them.
+inline void SettingsOn() {
+    DataSetup::SettingMusicOn->SetValue(1);
+    DataSetup::SettingSoundOn->SetValue(1);
+}
 
 /// What the sources were asked to play, in order: "sound:PATH", "voice:PATH", "voice-single:PATH",
 /// "music:PATH@SECONDS".
