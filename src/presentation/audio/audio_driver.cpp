@@ -50,8 +50,6 @@ void AudioDriver::Voice(const engine::AudioClipPtr& clip, bool single) {
 
 double AudioDriver::Now() { return engine::Host::current().clock().time(); }
 
-int AudioDriver::FrameCount() { return static_cast<int>(engine::Host::current().clock().frame_count()); }
-
 bool AudioDriver::Valid(AudioID id) { return id >= AudioID{0} && id < AudioID::MAXVALUE; }
 
 bool AudioDriver::MusicOn() { return DataSetup::SettingMusicOn->GetValueAsInteger() > 0; }
@@ -79,7 +77,7 @@ void AudioDriver::PlaySound(AudioID id, bool rarely) {
 void AudioDriver::PlaySound(AudioID id, float delay) {
     if (!IsPlaySound(id)) return;
     if (delay < std::numeric_limits<float>::min()) return PlaySound(id, false);
-    m_delayed.push_back({.due = Now() + delay, .id = id, .variant = std::nullopt});
+    StartRoutine(PlaySoundDelayedInternal(id, delay));
 }
 
 void AudioDriver::PlayVariant(AudioID id, int variant, float delay) {
@@ -90,7 +88,7 @@ void AudioDriver::PlayVariant(AudioID id, int variant, float delay) {
         if (AudioAsset* asset = bundle->GetAudio(variant)) PlayOnce(*asset);
         return;
     }
-    m_delayed.push_back({.due = Now() + delay, .id = id, .variant = variant});
+    StartRoutine(PlayVariantDelayedInternal(*bundle, variant, delay));
 }
 
 void AudioDriver::PlayVoice(const engine::AudioClipPtr& clip, bool single) {
@@ -106,45 +104,34 @@ void AudioDriver::PlayVoice(const engine::AudioClipPtr& clip, bool single) {
 void AudioDriver::AppointPlaySingle(AudioAsset& asset) {
     if (m_audioSingle == nullptr) {
         m_audioSingle = &asset;
-        m_singleFrame = FrameCount();
+        StartRoutine(PlaySingleInternal());
     } else if (asset.priority >= m_audioSingle->priority) {
         // A tie goes to the later sound.
         m_audioSingle = &asset;
     }
 }
 
+engine::Routine AudioDriver::PlaySingleInternal() {
+    co_await engine::NextFrame();
+    if (AudioAsset* asset = std::exchange(m_audioSingle, nullptr)) {
+        asset->timeLast = Now();
+        PlayOnce(*asset);
+    }
+}
+
+engine::Routine AudioDriver::PlaySoundDelayedInternal(AudioID id, float delay) {
+    co_await engine::Seconds(delay);
+    // The gate and the guard apply now, when the sound falls due.
+    PlaySound(id, false);
+}
+
+engine::Routine AudioDriver::PlayVariantDelayedInternal(AudioBundle& bundle, int variant, float delay) {
+    co_await engine::Seconds(delay);
+    if (AudioAsset* asset = bundle.GetAudio(variant)) PlayOnce(*asset);
+}
+
 void AudioDriver::PlayOnce(AudioAsset& asset) {
     if (const auto& clip = asset.clip()) m_audioSound->PlayOneShot(clip);
-}
-
-void AudioDriver::Update() {
-    if (m_audioSingle != nullptr && FrameCount() > m_singleFrame) {
-        AudioAsset& asset = *std::exchange(m_audioSingle, nullptr);
-        asset.timeLast = Now();
-        PlayOnce(asset);
-    }
-    PlayDue();
-}
-
-void AudioDriver::PlayDue() {
-    if (m_delayed.empty()) return;
-    const double now = Now();
-    // Taken out first: a due play may queue another.
-    std::vector<DelayedPlay> due;
-    std::erase_if(m_delayed, [&](const DelayedPlay& play) {
-        if (play.due > now) return false;
-        due.push_back(play);
-        return true;
-    });
-    for (const DelayedPlay& play : due) {
-        if (!play.variant) {
-            PlaySound(play.id, false);
-        } else if (IsPlaySound(play.id)) {
-            if (auto* bundle = dynamic_cast<AudioBundle*>(GetAudio(play.id))) {
-                if (AudioAsset* asset = bundle->GetAudio(*play.variant)) PlayOnce(*asset);
-            }
-        }
-    }
 }
 
 void AudioDriver::PlayMusic(AudioID id) {

@@ -3,11 +3,11 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 #include "ids/audio_id.h"
 #include "presentation/audio/audio_asset.h"
 
@@ -17,8 +17,9 @@ namespace sevenfold {
 /// repeat guard), lets announcements compete for one slot a frame by priority, resumes each theme where it stopped,
 /// honours the music and sound settings, and plays the turn clock's last seconds and the start of a fight by itself.
 /// It reads the settings `SettingMusicOn` and `SettingSoundOn` at every play. The static operations do nothing while
-/// no driver exists. Main thread only.
-class AudioDriver {
+/// no driver exists. A component of the root object: its delayed plays and its priority slot are routines, so they run
+/// with the frame loop. Main thread only.
+class AudioDriver : public engine::Component {
 public:
     static constexpr float VOLUME_MUSIC = 0.5f;
     static constexpr float VOLUME_SOUND = 1.0f;
@@ -33,7 +34,7 @@ public:
 
     /// A driver whose sources come from the sound device unless a test gives its own. Call `Initialize` before use.
     explicit AudioDriver(SourceFactory sources = engine::CreateAudioSource);
-    ~AudioDriver();
+    ~AudioDriver() override;
     AudioDriver(const AudioDriver&) = delete;
     AudioDriver& operator=(const AudioDriver&) = delete;
 
@@ -56,10 +57,6 @@ public:
     IAudioAsset* GetAudio(AudioID id);
     bool IsPlaySound(AudioID id) const;
 
-    /// Resumes the driver's waiting plays: the delayed sounds that are due and the priority sound of the last frame.
-    /// The frame loop calls it once a frame.
-    void Update();
-
     /// Set-up of the sound table: a single sound, a numbered family (prefix + start … prefix + start + count − 1) and
     /// a sound played when an observed value changes.
     void Setup(AudioID id, std::string_view path, int priority);
@@ -72,22 +69,17 @@ public:
     engine::AudioSource& voice_source() { return *m_audioVoice; }
 
 private:
-    struct DelayedPlay {
-        double due;
-        AudioID id;
-        std::optional<int> variant;  // a bundle member, played without guard or priority
-    };
-
     static double Now();
-    static int FrameCount();
     static bool Valid(AudioID id);
     static bool MusicOn();
     static bool SoundOn();
     void AppointPlaySingle(AudioAsset& asset);
+    engine::Routine PlaySingleInternal();
+    engine::Routine PlaySoundDelayedInternal(AudioID id, float delay);
+    engine::Routine PlayVariantDelayedInternal(AudioBundle& bundle, int variant, float delay);
     void PlayOnce(AudioAsset& asset);
     void PlayContinue();
     void StoreMusicPosition();
-    void PlayDue();
 
     static inline AudioDriver* s_instance = nullptr;
 
@@ -98,8 +90,6 @@ private:
     std::unique_ptr<engine::AudioSource> m_audioVoice;
     AudioID m_musicPlayId = AudioID::NONE;
     AudioAsset* m_audioSingle = nullptr;
-    int m_singleFrame = 0;
-    std::vector<DelayedPlay> m_delayed;
 };
 
 }  // namespace sevenfold

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/resources.h"
+#include "engine/scene/scene.h"
 #include "presentation/audio/audio_driver.h"
 #include "presentation/audio/audio_setup.h"
 #include "tests/presentation/audio/audio_test_support.h"
@@ -65,9 +66,11 @@ void ExpectHeardAndUnclipped(const std::string& path) {
 class AudioClipsTest : public ::testing::Test {
 protected:
     engine::Host host{TestHost()};
-    AudioDriver driver{[](bool, float) -> std::unique_ptr<engine::AudioSource> {
-        return std::make_unique<RecordingSource>(log(), "any", 1.0f);
-    }};
+    engine::Scene scene;
+    AudioDriver& driver = scene.CreateObject("GameMain")
+                              .AddComponent<AudioDriver>([](bool, float) -> std::unique_ptr<engine::AudioSource> {
+                                  return std::make_unique<RecordingSource>(log(), "any", 1.0f);
+                              });
     static PlayLog& log() {
         static PlayLog log;
         return log;

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/core/host.h"
+#include "engine/scene/frame_runner.h"
+#include "engine/scene/scene.h"
 #include "tests/presentation/audio/audio_test_support.h"
 
 namespace sevenfold {
@@ -15,17 +17,19 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace sevenfold::testing;
 
-constexpr double FRAME = 1.0 / 60;
-
 class AudioDriverTest : public ::testing::Test {
 protected:
     engine::Host host{TestHost()};
     PlayLog log;
     int one_shot_sources = 0;
-    AudioDriver driver{[this](bool loop, float volume) -> std::unique_ptr<engine::AudioSource> {
-        const char* name = loop ? "music" : (one_shot_sources++ == 0 ? "sound" : "voice");
-        return std::make_unique<RecordingSource>(log, name, volume);
-    }};
+    engine::Scene scene;
+    engine::FrameRunner runner{scene};
+    AudioDriver& driver =
+        scene.CreateObject("GameMain")
+            .AddComponent<AudioDriver>([this](bool loop, float volume) -> std::unique_ptr<engine::AudioSource> {
+                const char* name = loop ? "music" : (one_shot_sources++ == 0 ? "sound" : "voice");
+                return std::make_unique<RecordingSource>(log, name, volume);
+            });
 
     void SetUp() override {
         SettingsOn();
@@ -33,13 +37,8 @@ protected:
     }
 
     /// Lets game time pass in frames, as the frame loop does.
-    void Run(double seconds) {
-        for (double left = seconds; left > 1e-9; left -= FRAME) Frame();
-    }
-    void Frame() {
-        host.clock().Tick(FRAME);
-        driver.Update();
-    }
+    void Run(double seconds) { runner.RunFor(static_cast<float>(seconds)); }
+    void Frame() { runner.Frame(); }
     PlayLog Take() { return std::exchange(log, {}); }
 };
 
@@ -116,7 +115,6 @@ TEST_F(AudioDriverTest, PrioritySlotPlaysTheHighestOfAFrameOneFrameLater) {
     for (const Case& c : cases) {
         Run(2);  // clear of the repeat guard
         for (AudioID id : c.asked) driver.PlaySound(id, false);
-        driver.Update();  // later in the same frame
         PlayLog now = Take();
         std::erase(now, "sound:Audio/Play/Swap_Move");  // a plain sound is not held
         EXPECT_THAT(now, IsEmpty());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/scene/scene.h"
 #include "presentation/audio/audio_driver.h"
 #include "tests/presentation/audio/audio_test_support.h"
 
@@ -41,7 +42,8 @@ TEST(AudioMix, MusicAndEffectsReachTheOutput) {
     ASSERT_TRUE(engine::AudioDevice::Open());
     {
         SettingsOn();
-        AudioDriver driver;
+        engine::Scene scene;
+        AudioDriver& driver = scene.CreateObject("GameMain").AddComponent<AudioDriver>();
         driver.Initialize();
         driver.PlayMusic(AudioID::MUSIC_THEME_LEVEL);
         std::this_thread::sleep_for(600ms);
