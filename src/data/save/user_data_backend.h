@@ -11,6 +11,9 @@ public:
     /// Queues `strdata` as the player's stored progress ("DataMain") once the client is ready; before that the
     /// copy is dropped, as the next save sends the whole document again.
     virtual void SubmitUserMainData(std::string_view strdata) = 0;
+    /// True once the login, and the fetch of the stored progress when one was needed, are done. Until then the
+    /// save store leaves a damaged progress file alone, since the stored copy may yet replace it.
+    virtual bool IsReady() const = 0;
 
 protected:
     IUserDataBackend() = default;
