@@ -129,14 +129,14 @@ bool Rasterise(Sprite& sprite, double scale) {
     return true;
 }
 
-// Packs into the page of least area, trying widths from the widest sprite up. Pages need not be powers of two.
+// Packs into the squarest page, trying widths from the widest sprite up. Pages need not be powers of two.
 bool Pack(std::vector<Sprite>& sprites, int& page_width, int& page_height) {
     constexpr int WIDTH_STEP = 64;
     int widest = 0;
     for (const Sprite& sprite : sprites) {
         widest = std::max(widest, sprite.width + PADDING * 2);
     }
-    long best_area = 0;
+    long best_cost = 0;
     std::vector<stbrp_rect> best;
     for (int width = widest; width <= MAX_PAGE; width += WIDTH_STEP) {
         std::vector<stbrp_node> nodes(static_cast<size_t>(width));
@@ -154,9 +154,10 @@ bool Pack(std::vector<Sprite>& sprites, int& page_width, int& page_height) {
         for (const stbrp_rect& rect : rects) {
             height = std::max(height, rect.y + rect.h);
         }
-        const long area = static_cast<long>(width) * height;
-        if (best.empty() || area < best_area) {
-            best_area = area;
+        // Squarer pages first, then smaller ones: every GPU takes a page of 4096 by 4096, not every one more.
+        const long cost = static_cast<long>(std::max(width, height)) * MAX_PAGE * 4 + static_cast<long>(width) * height;
+        if (best.empty() || cost < best_cost) {
+            best_cost = cost;
             best = rects;
             page_width = width;
             page_height = height;
