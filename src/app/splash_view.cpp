@@ -1,6 +1,7 @@
 #include "app/splash_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +27,27 @@ constexpr float BEAD_DELAY = 0.16F;
 constexpr float BEAD_HOP_SHARE = 0.4F;  // of the cycle that a bead spends in the air
 constexpr glm::vec4 WHITE{1, 1, 1, 1};
 
+// Pieces of the board float around the logo, each bobbing and swaying on a beat of its own.
+struct FloatingPiece {
+    const char* sprite;
+    glm::vec2 position;
+    float scale;
+    float angle;  // degrees
+    float phase;  // of the bob, in cycles
+};
+
+constexpr std::array<FloatingPiece, 6> FLOATING_PIECES{{
+    {.sprite = "Sprites/Pieces/piece_rhomb", .position = {-2.65F, 5.45F}, .scale = 0.95F, .angle = -16, .phase = 0.0F},
+    {.sprite = "Sprites/Pieces/piece_triangle", .position = {2.75F, 5.7F}, .scale = 0.85F, .angle = 12, .phase = 0.35F},
+    {.sprite = "Sprites/Pieces/piece_circle", .position = {-2.95F, 3.05F}, .scale = 0.9F, .angle = 0, .phase = 0.6F},
+    {.sprite = "Sprites/Pieces/piece_square", .position = {2.95F, 3.3F}, .scale = 0.95F, .angle = 10, .phase = 0.15F},
+    {.sprite = "Sprites/Pieces/piece_penta", .position = {-2.0F, -0.75F}, .scale = 0.75F, .angle = -8, .phase = 0.8F},
+    {.sprite = "Sprites/Pieces/piece_star", .position = {2.05F, -1.05F}, .scale = 0.8F, .angle = 14, .phase = 0.45F},
+}};
+constexpr float PIECE_BOB = 0.12F;
+constexpr float PIECE_SWAY = 5;  // degrees
+constexpr float PIECE_SECONDS = 2.6F;
+
 // Back-overshooting ease out: arrives a little past its end and settles.
 float EaseOutBack(float t) {
     constexpr float OVERSHOOT = 1.70158F;
@@ -33,9 +55,21 @@ float EaseOutBack(float t) {
     return 1 + (OVERSHOOT + 1) * u * u * u + OVERSHOOT * u * u;
 }
 
-void AddSprite(engine::DrawList& list, const engine::Sprite& sprite, glm::vec2 center, float scale, glm::vec4 color) {
+void AddSprite(engine::DrawList& list, const engine::Sprite& sprite, glm::vec2 center, float scale, glm::vec4 color,
+               float degrees = 0) {
     const glm::vec2 half = sprite.size * UNITS_PER_PIXEL * scale / 2.0F;
-    list.Add(engine::Quad::Rect(center - half, center + half, 0, sprite.uv, color, sprite.texture));
+    engine::Quad quad = engine::Quad::Rect(center - half, center + half, 0, sprite.uv, color, sprite.texture);
+    if (degrees != 0) {
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        const glm::vec2 x_axis(std::cos(radians), std::sin(radians));
+        const glm::vec2 y_axis(-x_axis.y, x_axis.x);
+        for (engine::QuadVertex& corner : quad.corners) {
+            const glm::vec2 local = glm::vec2(corner.position) - center;
+            const glm::vec2 turned = center + x_axis * local.x + y_axis * local.y;
+            corner.position = {turned, 0};
+        }
+    }
+    list.Add(quad);
 }
 
 }  // namespace
@@ -43,6 +77,9 @@ void AddSprite(engine::DrawList& list, const engine::Sprite& sprite, glm::vec2 c
 void SplashView::Awake() {
     m_sky = engine::Sprites::Find("UI/Backgrounds/splash");
     m_logo = engine::Sprites::Find("UI/Splash/logo");
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        m_pieces[i] = engine::Sprites::Find(FLOATING_PIECES[i].sprite);
+    }
     m_beads = {engine::Sprites::Find("UI/Splash/gem_blue"), engine::Sprites::Find("UI/Splash/gem_amber"),
                engine::Sprites::Find("UI/Splash/gem_green")};
 }
@@ -52,6 +89,17 @@ void SplashView::Draw(engine::DrawList& list) {
     list.background = {0x5F / 255.0F, 0x3F / 255.0F, 0xD4 / 255.0F, 1};
     if (m_sky) {
         AddSprite(list, *m_sky, {0, 0}, 1, WHITE);
+    }
+    const float appear = std::clamp(time / RISE_SECONDS, 0.0F, 1.0F);
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        if (!m_pieces[i]) {
+            continue;
+        }
+        const FloatingPiece& piece = FLOATING_PIECES[i];
+        const float beat = (time / PIECE_SECONDS + piece.phase) * 2 * std::numbers::pi_v<float>;
+        const glm::vec2 at = piece.position + glm::vec2(0, std::sin(beat) * PIECE_BOB);
+        AddSprite(list, *m_pieces[i], at, piece.scale * EaseOutBack(appear), WHITE,
+                  piece.angle + std::cos(beat) * PIECE_SWAY);
     }
     if (m_logo) {
         const float rise = std::clamp(time / RISE_SECONDS, 0.0F, 1.0F);

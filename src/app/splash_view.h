@@ -22,6 +22,7 @@ private:
     std::optional<engine::Sprite> m_sky;
     std::optional<engine::Sprite> m_logo;
     std::array<std::optional<engine::Sprite>, 3> m_beads;
+    std::array<std::optional<engine::Sprite>, 6> m_pieces;
     bool m_connecting = true;
 };
 

@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int PADDING = 3;
+constexpr int EXTRUDE = 2;  // of the padding
 constexpr int MAX_PAGE = 4096;
 
 struct Sprite {
@@ -214,9 +215,15 @@ int main(int argc, char** argv) {
     std::ostringstream index;
     index << "page\t" << page_name << '\t' << width << '\t' << height << '\n';
     for (const Sprite& sprite : sprites) {
-        for (int y = 0; y < sprite.height; ++y) {
-            std::copy_n(&sprite.rgba[static_cast<size_t>(y) * sprite.width * 4], sprite.width * 4,
-                        &page[(static_cast<size_t>(sprite.y + y) * width + sprite.x) * 4]);
+        // The sprite's edge pixels are repeated into the padding, so that filtering at its border never mixes in
+        // the empty page: a sprite that fills the screen shows no seam at the screen's edge.
+        for (int y = -EXTRUDE; y < sprite.height + EXTRUDE; ++y) {
+            const int from_y = std::clamp(y, 0, sprite.height - 1);
+            for (int x = -EXTRUDE; x < sprite.width + EXTRUDE; ++x) {
+                const int from_x = std::clamp(x, 0, sprite.width - 1);
+                std::copy_n(&sprite.rgba[(static_cast<size_t>(from_y) * sprite.width + from_x) * 4], 4,
+                            &page[(static_cast<size_t>(sprite.y + y) * width + sprite.x + x) * 4]);
+            }
         }
         index << sprite.resource << '\t' << sprite.x << '\t' << sprite.y << '\t' << sprite.width << '\t'
               << sprite.height << '\t' << sprite.size_x << '\t' << sprite.size_y << '\n';
