@@ -242,7 +242,7 @@ def level_and_encode(kind, options, wav, work, output):
     if kind == "effect" and PEAK_CEILING - stats.peak_db < target - loudness - LIMIT_MARGIN:
         # A sharp transient would hold the clip under the common loudness: a fast limiter tames the peaks first.
         limited = os.path.join(work, "limited.wav")
-        sox([wav, limited, "gain", "-n", "0", "compand", "0.001,0.06", "-12,-12,0,-5", "0", "-90", "0.001"], 1,
+        sox([wav, limited, "gain", "-n", "0", "compand", "0.0005,0.06", "-18,-18,0,-8", "0", "-90", "0.004"], 1,
             "limiting")
         wav = limited
         stats = measure.analyse(wav)
