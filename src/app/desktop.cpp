@@ -6,6 +6,7 @@
 #include <random>
 
 #include "app/splash_view.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/host.h"
 #include "engine/core/resources.h"
 #include "engine/platform/window.h"
@@ -45,6 +46,9 @@ int RunDesktop(const Options& options) {
     if (!renderer) {
         return Fail(error);
     }
+
+    // Without a sound device the game runs on, silent.
+    engine::AudioDevice::Open();
 
     engine::Scene scene;
     bool running = true;
@@ -87,6 +91,7 @@ int RunDesktop(const Options& options) {
         window->Present();
     }
     scene.ApplicationQuit();
+    engine::AudioDevice::Close();
     return 0;
 }
 
