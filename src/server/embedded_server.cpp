@@ -1,5 +1,8 @@
 #include "server/embedded_server.h"
 
+#include <pthread.h>
+#include <time.h>
+
 namespace server {
 namespace {
 
@@ -37,6 +40,16 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const ServerConfig& config
     embedded->m_host = config.address == "0.0.0.0" || config.address == "::" ? LOOPBACK : config.address;
     embedded->m_thread = std::thread([server = embedded->m_server.get()] { server->Run(); });
     return embedded;
+}
+
+std::chrono::nanoseconds EmbeddedServer::cpu_time() const {
+    clockid_t clock{};
+    timespec time{};
+    if (pthread_getcpuclockid(const_cast<std::thread&>(m_thread).native_handle(), &clock) != 0 ||
+        clock_gettime(clock, &time) != 0) {
+        return {};
+    }
+    return std::chrono::seconds{time.tv_sec} + std::chrono::nanoseconds{time.tv_nsec};
 }
 
 EmbeddedServer::~EmbeddedServer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
     std::uint16_t port() const { return m_server->port(); }
     const std::filesystem::path& certificate() const { return m_server->certificate(); }
     Server& server() { return *m_server; }
+    /// Processor time that the server's thread has used so far.
+    std::chrono::nanoseconds cpu_time() const;
 
 private:
     EmbeddedServer() = default;

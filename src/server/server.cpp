@@ -24,6 +24,7 @@ constexpr std::chrono::seconds MAINTENANCE_PERIOD{30};
 constexpr int PRUNE_EVERY = 120;  // maintenance rounds: once an hour
 constexpr std::size_t READ_CHUNK = 16 * 1024;
 constexpr std::size_t HOST_NAME_LENGTH = 256;
+constexpr const char* KEY_EXCHANGE_GROUPS = "X25519:P-256:P-384";
 
 std::vector<std::string> CertificateNames(const std::string& address) {
     std::vector<std::string> names{"localhost", "127.0.0.1", "::1"};
@@ -192,6 +193,11 @@ std::unique_ptr<Server> Server::Create(const ServerConfig& config, const ServerC
     impl->tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                           asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                           asio::ssl::context::no_tlsv1_1);
+    // Our own order of key exchanges, whatever the machine's defaults prefer: the fast curves first, since the
+    // handshake is most of a login's cost.
+    SSL_CTX_set1_groups_list(impl->tls.native_handle(), KEY_EXCHANGE_GROUPS);
+    // Clients make one connection and keep it, so tickets for resuming sessions would be work for nothing.
+    SSL_CTX_set_num_tickets(impl->tls.native_handle(), 0);
     impl->tls.use_certificate_chain_file(certificate.string(), failure);
     if (!failure) impl->tls.use_private_key_file(key.string(), asio::ssl::context::pem, failure);
     if (failure) {

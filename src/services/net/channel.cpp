@@ -22,6 +22,7 @@ namespace {
 using asio::ip::tcp;
 using TlsStream = asio::ssl::stream<tcp::socket>;
 constexpr std::size_t READ_CHUNK = 16 * 1024;
+constexpr const char* KEY_EXCHANGE_GROUPS = "X25519:P-256:P-384";
 
 struct Pending {
     nlohmann::json request;
@@ -53,6 +54,8 @@ Reply FromMessage(nlohmann::json message) {
 struct Channel::Impl {
     Impl(Endpoint where, Delivery how) : endpoint(std::move(where)), delivery(how) {
         tls.set_verify_mode(asio::ssl::verify_peer);
+        // The key exchange that the client offers first, whatever the machine's defaults prefer: the fast one.
+        SSL_CTX_set1_groups_list(tls.native_handle(), KEY_EXCHANGE_GROUPS);
         asio::error_code error;
         if (endpoint.ca_file.empty()) {
             tls.set_default_verify_paths(error);
