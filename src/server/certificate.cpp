@@ -77,8 +77,8 @@ bool MakeCertificate(const std::filesystem::path& certificate_path, const std::f
     X509_gmtime_adj(X509_getm_notAfter(cert), VALID_SECONDS);
     X509_set_pubkey(cert, key.get());
     X509_NAME* subject = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>("Sevenfold server"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("Sevenfold server"),
+                               -1, -1, 0);
     X509_set_issuer_name(cert, subject);
     const bool extended = AddExtension(cert, NID_subject_alt_name, AltNames(names)) &&
                           AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE") &&

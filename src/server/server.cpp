@@ -38,7 +38,8 @@ std::vector<std::string> CertificateNames(const std::string& address) {
 
 // One connection: its stream and a deadline that closes it when the other end goes quiet.
 struct Connection {
-    Connection(tcp::socket socket, asio::ssl::context& tls) : stream(std::move(socket), tls), timer(stream.get_executor()) {}
+    Connection(tcp::socket socket, asio::ssl::context& tls)
+        : stream(std::move(socket), tls), timer(stream.get_executor()) {}
 
     void Arm(std::chrono::milliseconds timeout) {
         timer.expires_after(timeout);
@@ -84,8 +85,9 @@ struct Server::Impl {
 
     asio::awaitable<void> Serve(tcp::socket socket) {
         ++open;
-        auto connection = std::make_unique<Connection>(std::move(socket), tls);
+        std::unique_ptr<Connection> connection;
         try {
+            connection = std::make_unique<Connection>(std::move(socket), tls);
             asio::error_code ignored;
             connection->stream.lowest_layer().set_option(tcp::no_delay(true), ignored);
             connection->Arm(config.handshake_timeout);
@@ -105,9 +107,11 @@ struct Server::Impl {
         } catch (const std::exception&) {
             // The connection broke or timed out; it ends here and nothing else is touched.
         }
-        connection->timer.cancel();
-        asio::error_code ignored;
-        connection->stream.lowest_layer().close(ignored);
+        if (connection) {
+            connection->timer.cancel();
+            asio::error_code ignored;
+            connection->stream.lowest_layer().close(ignored);
+        }
         --open;
     }
 
@@ -116,18 +120,16 @@ struct Server::Impl {
     asio::awaitable<bool> Read(Connection& connection, nlohmann::json& request) {
         for (;;) {
             switch (connection.decoder.Next(request)) {
-            case wire::FrameDecoder::Status::Message:
-                co_return true;
-            case wire::FrameDecoder::Status::NeedMore: {
-                const std::size_t wanted = std::min(connection.decoder.wanted(), READ_CHUNK);
-                const std::size_t got = co_await connection.stream.async_read_some(
-                    asio::buffer(connection.chunk.data(), std::max<std::size_t>(wanted, 1)), asio::use_awaitable);
-                connection.decoder.Append(std::span<const char>(connection.chunk.data(), got));
-                break;
-            }
-            case wire::FrameDecoder::Status::TooLarge:
-            case wire::FrameDecoder::Status::Malformed:
-                co_return false;
+                case wire::FrameDecoder::Status::Message: co_return true;
+                case wire::FrameDecoder::Status::NeedMore: {
+                    const std::size_t wanted = std::min(connection.decoder.wanted(), READ_CHUNK);
+                    const std::size_t got = co_await connection.stream.async_read_some(
+                        asio::buffer(connection.chunk.data(), std::max<std::size_t>(wanted, 1)), asio::use_awaitable);
+                    connection.decoder.Append(std::span<const char>(connection.chunk.data(), got));
+                    break;
+                }
+                case wire::FrameDecoder::Status::TooLarge:
+                case wire::FrameDecoder::Status::Malformed: co_return false;
             }
         }
     }
@@ -191,8 +193,7 @@ std::unique_ptr<Server> Server::Create(const ServerConfig& config, const ServerC
 
     asio::error_code failure;
     impl->tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                          asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
-                          asio::ssl::context::no_tlsv1_1);
+                          asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
     // Our own order of key exchanges, whatever the machine's defaults prefer: the fast curves first, since the
     // handshake is most of a login's cost.
     SSL_CTX_set1_groups_list(impl->tls.native_handle(), KEY_EXCHANGE_GROUPS);
@@ -231,17 +232,26 @@ bool Server::made_certificate() const { return m_impl->made_certificate; }
 std::size_t Server::connections() const { return m_impl->open; }
 
 void Server::Run(StopOnSignals signals) {
-    asio::signal_set stop_signals(m_impl->io);
+    // Made only when asked for: the signal service needs descriptors of its own, which an embedded server must not
+    // depend on.
+    std::optional<asio::signal_set> stop_signals;
     if (signals == StopOnSignals::Yes) {
-        stop_signals.add(SIGINT);
-        stop_signals.add(SIGTERM);
-        stop_signals.async_wait([this](const asio::error_code& error, int) {
+        stop_signals.emplace(m_impl->io, SIGINT, SIGTERM);
+        stop_signals->async_wait([this](const asio::error_code& error, int) {
             if (!error) Stop();
         });
     }
     asio::co_spawn(m_impl->io, m_impl->Accept(), asio::detached);
     asio::co_spawn(m_impl->io, m_impl->Maintain(), asio::detached);
-    m_impl->io.run();
+    while (!m_impl->stopping) {
+        try {
+            m_impl->io.run();
+            break;
+        } catch (const std::exception& error) {
+            // Whatever one connection or timer ran into, the others go on being served.
+            Log("serving went wrong, going on: {}", error.what());
+        }
+    }
 }
 
 void Server::Stop() {

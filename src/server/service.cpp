@@ -50,7 +50,8 @@ bool IsPrintable(std::string_view text) {
 }
 
 bool IsLowerHex(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string Sha256Hex(std::string_view text) {
@@ -196,14 +197,13 @@ json Service::SetUserData(const Caller& caller, const json& request) {
     if (*key != DATA_MAIN) return Refuse(code::BAD_REQUEST, "unknown key");
     if (!value) return Refuse(code::TOO_LONG, "value missing or too long");
     const std::int64_t now = m_clock.now_ms();
-    return ApplyOnce(m_store, *caller.player, request, now, [&] {
-        return m_store.SetUserData(*caller.player, *key, *value, now) ? Ok() : Unavailable();
-    });
+    return ApplyOnce(m_store, *caller.player, request, now,
+                     [&] { return m_store.SetUserData(*caller.player, *key, *value, now) ? Ok() : Unavailable(); });
 }
 
 json Service::SetProfile(const Caller& caller, const json& request, bool name) {
-    const auto text = name ? Text(request, "name", wire::MAX_NAME_LENGTH)
-                           : Text(request, "url", wire::MAX_AVATAR_LENGTH);
+    const auto text =
+        name ? Text(request, "name", wire::MAX_NAME_LENGTH) : Text(request, "url", wire::MAX_AVATAR_LENGTH);
     if (!text) return Refuse(code::TOO_LONG, name ? "name missing or too long" : "avatar missing or too long");
     if (!IsPrintable(*text)) return Refuse(code::BAD_REQUEST, "unprintable characters");
     return ApplyOnce(m_store, *caller.player, request, m_clock.now_ms(), [&] {
@@ -239,9 +239,11 @@ json Service::GetLeaderboard(const Caller& caller, const json& request) {
     json reply = Ok();
     reply["entries"] = json::array();
     for (const BoardEntry& entry : *entries) {
-        reply["entries"].push_back(
-            {{"pos", entry.position}, {"id", entry.public_id}, {"name", entry.name}, {"avatar", entry.avatar},
-             {"value", entry.points}});
+        reply["entries"].push_back({{"pos", entry.position},
+                                    {"id", entry.public_id},
+                                    {"name", entry.name},
+                                    {"avatar", entry.avatar},
+                                    {"value", entry.points}});
     }
     reply["reset"] = (number + 1) * DAY_MS;
     reply["version"] = number;

@@ -92,8 +92,8 @@ Store::Store(std::unique_ptr<Database> db)
                                  "SET negative_points = negative_points + ?3, reached = ?4")) {}
 
 bool Store::SetTitleData(std::string_view key, std::string_view value) {
-    auto statement = m_db->Prepare(
-        "INSERT INTO title_data(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    auto statement =
+        m_db->Prepare("INSERT INTO title_data(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
     return statement.Bind(1, key).Bind(2, value).Run();
 }
 

@@ -88,8 +88,8 @@ bool Store::CloseBoardsBefore(std::int64_t board, std::int64_t now) {
     for (const std::int64_t number : boards) {
         Transaction transaction(*m_db);
         if (!transaction.began()) return false;
-        auto ranked = m_db->Prepare(
-            "SELECT player FROM scores WHERE board = ?1 ORDER BY negative_points, reached, player");
+        auto ranked =
+            m_db->Prepare("SELECT player FROM scores WHERE board = ?1 ORDER BY negative_points, reached, player");
         ranked.Bind(1, number);
         const std::string version = std::to_string(number);
         std::int64_t rank = 0;

@@ -16,8 +16,8 @@ std::optional<std::optional<Account>> Store::RandomOpponent(std::int64_t player,
     for (const std::int64_t from : {start, std::int64_t{1}}) {
         pick.Reset().Bind(1, from).Bind(2, player);
         if (pick.Step()) {
-            return std::optional<Account>(Account{
-                .id = pick.Int(0), .public_id = pick.Text(1), .name = pick.Text(2), .avatar = pick.Text(3)});
+            return std::optional<Account>(
+                Account{.id = pick.Int(0), .public_id = pick.Text(1), .name = pick.Text(2), .avatar = pick.Text(3)});
         }
         if (pick.failed()) return std::nullopt;
     }

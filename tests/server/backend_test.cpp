@@ -35,8 +35,8 @@ TEST_F(LiveServer, ProgressIsRestoredOnAReinstalledDevice) {
     auto player = NewPlayer("Hero Restored");
     const std::string progress = R"({"Revision":"3","Coins":"120"})";
     ASSERT_TRUE((Await<Done>(*player.client, [&](auto done) {
-                    player.client->UpdateUserData(NewWriteToken(), "DataMain", progress, done);
-                }).ok()));
+                     player.client->UpdateUserData(NewWriteToken(), "DataMain", progress, done);
+                 }).ok()));
 
     // The saves are gone; the secret that the device kept apart from them is what brings the account back.
     services::RemoteBackend reinstalled(Endpoint());
@@ -58,8 +58,8 @@ TEST_F(LiveServer, PlayersWriteOnlyTheirOwnProgressAndNotTheirResults) {
         EXPECT_FALSE(refused.ok()) << key;
     }
     ASSERT_TRUE((Await<Done>(*alice.client, [&](auto done) {
-                    alice.client->UpdateUserData(NewWriteToken(), "DataMain", "alice", done);
-                }).ok()));
+                     alice.client->UpdateUserData(NewWriteToken(), "DataMain", "alice", done);
+                 }).ok()));
     const auto bobs = Await<UserData>(*bob.client, [&](auto done) { bob.client->GetUserData({"DataMain"}, done); });
     ASSERT_TRUE(bobs.ok());
     EXPECT_FALSE(bobs.value->contains("DataMain"));
@@ -70,12 +70,12 @@ TEST_F(LiveServer, AWriteRepeatedWithItsTokenCountsOnce) {
     const std::string token = NewWriteToken();
     for (int attempt = 0; attempt < 3; ++attempt) {
         ASSERT_TRUE((Await<Done>(*player.client, [&](auto done) {
-                        player.client->UpdateStatistic(token, "ScorePoints", 40, done);
-                    }).ok()));
+                         player.client->UpdateStatistic(token, "ScorePoints", 40, done);
+                     }).ok()));
     }
     ASSERT_TRUE((Await<Done>(*player.client, [&](auto done) {
-                    player.client->UpdateStatistic(NewWriteToken(), "ScorePoints", 2, done);
-                }).ok()));
+                     player.client->UpdateStatistic(NewWriteToken(), "ScorePoints", 2, done);
+                 }).ok()));
     const auto page = Await<LeaderboardPage>(
         *player.client, [&](auto done) { player.client->GetLeaderboard({.statistic = "ScorePoints"}, done); });
     ASSERT_TRUE(page.ok());
@@ -89,12 +89,12 @@ TEST_F(LiveServer, TopAndAroundPagesCarryNamesAvatarsAndPlaces) {
         players.push_back(NewPlayer("Player " + std::string(1, static_cast<char>('A' + i))));
         auto& client = *players.back().client;
         ASSERT_TRUE((Await<Done>(client, [&](auto done) {
-                        client.UpdateAvatarUrl(NewWriteToken(), "Illustrations/Avatars/Avatar_" + std::to_string(i),
-                                               done);
-                    }).ok()));
+                         client.UpdateAvatarUrl(NewWriteToken(), "Illustrations/Avatars/Avatar_" + std::to_string(i),
+                                                done);
+                     }).ok()));
         ASSERT_TRUE((Await<Done>(client, [&](auto done) {
-                        client.UpdateStatistic(NewWriteToken(), "ScorePoints", 10 * (i + 1), done);
-                    }).ok()));
+                         client.UpdateStatistic(NewWriteToken(), "ScorePoints", 10 * (i + 1), done);
+                     }).ok()));
     }
     auto& last = *players[0].client;  // 10 points: fifth
     const auto top = Await<LeaderboardPage>(
@@ -133,20 +133,20 @@ TEST_F(LiveServer, TheBoardEndsAtUtcMidnightEvenWhenTheServerWasDown) {
     auto idle = NewPlayer("Idle");
     for (const auto& [player, points] : {std::pair{&gold, 90}, std::pair{&silver, 30}}) {
         ASSERT_TRUE((Await<Done>(*player->client, [&](auto done) {
-                        player->client->UpdateStatistic(NewWriteToken(), "ScorePoints", points, done);
-                    }).ok()));
+                         player->client->UpdateStatistic(NewWriteToken(), "ScorePoints", points, done);
+                     }).ok()));
     }
     // Points add up over the day.
     ASSERT_TRUE((Await<Done>(*silver.client, [&](auto done) {
-                    silver.client->UpdateStatistic(NewWriteToken(), "ScorePoints", 30, done);
-                }).ok()));
+                     silver.client->UpdateStatistic(NewWriteToken(), "ScorePoints", 30, done);
+                 }).ok()));
 
     StopServer();
     clock.Set(std::chrono::sys_days{std::chrono::year{2026} / 3 / 16} + 8h);
     StartServer();
 
-    const int ended = static_cast<int>(
-        (std::chrono::sys_days{std::chrono::year{2026} / 3 / 14}).time_since_epoch() / std::chrono::days{1});
+    const int ended = static_cast<int>((std::chrono::sys_days{std::chrono::year{2026} / 3 / 14}).time_since_epoch() /
+                                       std::chrono::days{1});
     const auto gold_login = LogIn(*gold.client, gold.credentials);
     EXPECT_EQ(gold_login.user_data.at("LastRank").value, "1");
     EXPECT_EQ(gold_login.user_data.at("BoardNum").value, std::to_string(ended));

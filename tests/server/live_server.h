@@ -99,8 +99,8 @@ protected:
         player.login = LogIn(*player.client, player.credentials);
         if (!name.empty()) {
             EXPECT_TRUE((Await<services::Done>(*player.client, [&](auto done) {
-                            player.client->UpdateDisplayName(services::NewWriteToken(), name, done);
-                        }).ok()));
+                             player.client->UpdateDisplayName(services::NewWriteToken(), name, done);
+                         }).ok()));
         }
         return player;
     }
@@ -108,8 +108,8 @@ protected:
     services::LoginResult LogIn(services::BackendClient& client, const services::Credentials& credentials) {
         const services::LoginRequest request{.title_data = {"LeastVersion", "BuildVersion"},
                                              .user_data = {"LastRank", "BoardNum"}};
-        auto result = Await<services::LoginResult>(
-            client, [&](auto done) { client.Login(credentials, request, done); });
+        auto result =
+            Await<services::LoginResult>(client, [&](auto done) { client.Login(credentials, request, done); });
         EXPECT_TRUE(result.ok()) << result.error;
         return result.value.value_or(services::LoginResult{});
     }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <asio.hpp>
 #include <asio/ssl.hpp>
-#include <sys/resource.h>
 
 #include "server/certificate.h"
 #include "server/store.h"
@@ -58,18 +58,15 @@ TEST_F(LiveServer, AWrongSecretOrNoLoginIsRefused) {
     auto owner = NewPlayer("Owner");
     services::Channel channel(Endpoint());
     const auto other = services::Credentials::Generate().value();
-    const services::Reply wrong = Ask(channel, {{"op", "login"},
-                                                {"device", owner.credentials.device_id()},
-                                                {"secret", other.secret},
-                                                {"create", true}});
+    const services::Reply wrong =
+        Ask(channel,
+            {{"op", "login"}, {"device", owner.credentials.device_id()}, {"secret", other.secret}, {"create", true}});
     EXPECT_FALSE(wrong.ok);
     EXPECT_EQ(wrong.code, "bad_credentials");
     const services::Reply anonymous = Ask(channel, {{"op", "userData.get"}, {"keys", {"DataMain"}}});
     EXPECT_EQ(anonymous.code, "not_logged_in");
-    const services::Reply unknown = Ask(channel, {{"op", "login"},
-                                                  {"device", other.device_id()},
-                                                  {"secret", other.secret},
-                                                  {"create", false}});
+    const services::Reply unknown =
+        Ask(channel, {{"op", "login"}, {"device", other.device_id()}, {"secret", other.secret}, {"create", false}});
     EXPECT_EQ(unknown.code, "no_account");
 }
 
@@ -80,9 +77,10 @@ TEST_F(LiveServer, OverlongOrUnprintableNamesAreRefusedAndChangeNothing) {
         std::string name;
     } cases[] = {{"too long", std::string(33, 'a')}, {"control character", "Evil\nName"}};
     for (const auto& each : cases) {
-        EXPECT_FALSE((Await<Done>(*player.client, [&](auto done) {
-                         player.client->UpdateDisplayName(NewWriteToken(), each.name, done);
-                     }).ok()))
+        EXPECT_FALSE(
+            (Await<Done>(*player.client,
+                         [&](auto done) { player.client->UpdateDisplayName(NewWriteToken(), each.name, done); })
+                 .ok()))
             << each.what;
     }
     const auto login = LogIn(*player.client, player.credentials);
@@ -110,8 +108,8 @@ TEST_F(LiveServer, BadFramesAndSilenceCloseOnlyTheirOwnConnection) {
     EXPECT_TRUE(error);
 
     EXPECT_TRUE((Await<Done>(*bystander.client, [&](auto done) {
-                    bystander.client->UpdateUserData(NewWriteToken(), "DataMain", "still here", done);
-                }).ok()));
+                     bystander.client->UpdateUserData(NewWriteToken(), "DataMain", "still here", done);
+                 }).ok()));
 }
 
 TEST_F(LiveServer, TheClientRefusesAServerItCannotVerify) {
@@ -123,8 +121,8 @@ TEST_F(LiveServer, TheClientRefusesAServerItCannotVerify) {
     endpoint.ca_file = stranger.string();
     services::RemoteBackend unverified(endpoint);
     const auto credentials = services::Credentials::Generate().value();
-    const auto refused = Await<services::LoginResult>(
-        unverified, [&](auto done) { unverified.Login(credentials, {}, done); });
+    const auto refused =
+        Await<services::LoginResult>(unverified, [&](auto done) { unverified.Login(credentials, {}, done); });
     EXPECT_FALSE(refused.ok());
     EXPECT_NE(refused.error.find("certificate"), std::string::npos) << refused.error;
 
@@ -184,9 +182,8 @@ TEST_F(LiveServer, RequestsFailWhileTheServerIsDownAndWorkOnceItIsBack) {
 
     StartServer();
     // The client logs in again on its new connection without being asked to.
-    const auto written = Await<Done>(*player.client, [&](auto done) {
-        player.client->UpdateUserData(NewWriteToken(), "DataMain", "online", done);
-    });
+    const auto written = Await<Done>(
+        *player.client, [&](auto done) { player.client->UpdateUserData(NewWriteToken(), "DataMain", "online", done); });
     EXPECT_TRUE(written.ok()) << written.error;
 }
 

@@ -41,9 +41,12 @@ double LoginMs(std::uint16_t port, asio::ssl::context& tls, const services::Cred
     asio::io_context io;
     asio::ssl::stream<asio::ip::tcp::socket> stream(io, tls);
     stream.set_verify_mode(asio::ssl::verify_peer);
-    const nlohmann::json login{{"op", "login"},         {"seq", 1},
-                               {"device", credentials.device_id()}, {"secret", credentials.secret},
-                               {"create", true},       {"titleData", {"LeastVersion", "BuildVersion"}},
+    const nlohmann::json login{{"op", "login"},
+                               {"seq", 1},
+                               {"device", credentials.device_id()},
+                               {"secret", credentials.secret},
+                               {"create", true},
+                               {"titleData", {"LeastVersion", "BuildVersion"}},
                                {"userData", {"LastRank", "BoardNum"}}};
     const std::string frame = services::wire::EncodeFrame(login).value();
 

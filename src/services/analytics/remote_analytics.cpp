@@ -39,8 +39,7 @@ void RemoteAnalytics::CreditsSpent(double total, bool soft_currency, const std::
                {"params", {{"total", total}, {"soft", soft_currency}, {"credit", credit}}}});
 }
 
-void RemoteAnalytics::ReportError(const std::string& error_id, const std::string& message,
-                                  const std::string& user_id) {
+void RemoteAnalytics::ReportError(const std::string& error_id, const std::string& message, const std::string& user_id) {
     Queue(json{{"kind", "error"}, {"user", user_id}, {"params", {{"id", error_id}, {"message", message}}}});
 }
 

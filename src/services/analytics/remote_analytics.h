@@ -21,8 +21,7 @@ public:
 
     void Start(const AnalyticsSettings& settings) override;
     void ItemPurchased(double total, const std::string& item, int count, const std::string& user_id) override;
-    void CreditsSpent(double total, bool soft_currency, const std::string& credit,
-                      const std::string& user_id) override;
+    void CreditsSpent(double total, bool soft_currency, const std::string& credit, const std::string& user_id) override;
     void ReportError(const std::string& error_id, const std::string& message, const std::string& user_id) override;
 
     /// Reports not yet acknowledged by the server.

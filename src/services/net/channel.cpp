@@ -1,10 +1,10 @@
 #include "services/net/channel.h"
 
-#include <asio.hpp>
-#include <asio/ssl.hpp>
 #include <fmt/core.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <asio.hpp>
+#include <asio/ssl.hpp>
 
 #include <array>
 #include <deque>
@@ -161,7 +161,7 @@ struct Channel::Impl {
     }
 
     asio::awaitable<std::variant<nlohmann::json, Broken>> Roundtrip(nlohmann::json request,
-                                                                      std::chrono::milliseconds timeout) {
+                                                                    std::chrono::milliseconds timeout) {
         request[wire::field::SEQ] = ++sequence;
         const auto frame = wire::EncodeFrame(request);
         if (!frame) co_return Broken{"request too large"};
@@ -172,22 +172,22 @@ struct Channel::Impl {
             for (;;) {
                 nlohmann::json message;
                 switch (decoder.Next(message)) {
-                case wire::FrameDecoder::Status::Message:
-                    if (message.value(wire::field::SEQ, std::uint64_t{0}) != sequence) break;
-                    Disarm(generation);
-                    co_return message;
-                case wire::FrameDecoder::Status::NeedMore: {
-                    const std::size_t got =
-                        co_await stream->async_read_some(asio::buffer(chunk), asio::use_awaitable);
-                    answered = true;
-                    decoder.Append(std::span<const char>(chunk.data(), got));
-                    break;
-                }
-                case wire::FrameDecoder::Status::TooLarge:
-                case wire::FrameDecoder::Status::Malformed:
-                    Disarm(generation);
-                    Close();
-                    co_return Broken{"malformed reply", true};
+                    case wire::FrameDecoder::Status::Message:
+                        if (message.value(wire::field::SEQ, std::uint64_t{0}) != sequence) break;
+                        Disarm(generation);
+                        co_return message;
+                    case wire::FrameDecoder::Status::NeedMore: {
+                        const std::size_t got =
+                            co_await stream->async_read_some(asio::buffer(chunk), asio::use_awaitable);
+                        answered = true;
+                        decoder.Append(std::span<const char>(chunk.data(), got));
+                        break;
+                    }
+                    case wire::FrameDecoder::Status::TooLarge:
+                    case wire::FrameDecoder::Status::Malformed:
+                        Disarm(generation);
+                        Close();
+                        co_return Broken{"malformed reply", true};
                 }
             }
         } catch (const std::system_error& error) {
@@ -236,9 +236,8 @@ struct Channel::Impl {
         if (!handler) return;
         if (delivery == Delivery::ChannelThread) return handler(std::move(reply));
         const std::lock_guard lock(mutex);
-        arrived.push_back([handler = std::move(handler), reply = std::move(reply)]() mutable {
-            handler(std::move(reply));
-        });
+        arrived.push_back(
+            [handler = std::move(handler), reply = std::move(reply)]() mutable { handler(std::move(reply)); });
     }
 
     Endpoint endpoint;
@@ -275,7 +274,8 @@ void Channel::Send(nlohmann::json request, Handler handler) {
 }
 
 void Channel::SendLogin(nlohmann::json request, nlohmann::json greeting, Handler handler) {
-    m_impl->Post(Pending{.request = std::move(request), .greeting = std::move(greeting), .handler = std::move(handler)});
+    m_impl->Post(
+        Pending{.request = std::move(request), .greeting = std::move(greeting), .handler = std::move(handler)});
 }
 
 void Channel::Forget() {

@@ -54,27 +54,27 @@ bool IsShallowCbor(std::span<const std::uint8_t> bytes) {
             for (std::size_t i = 0; i < size; ++i) argument = (argument << 8) | bytes[at++];
         }
         switch (major) {
-        case BYTES:
-        case TEXT:
-            if (info == INDEFINITE) {
+            case BYTES:
+            case TEXT:
+                if (info == INDEFINITE) {
+                    if (in_chunks) return true;
+                    in_chunks = true;
+                } else {
+                    if (argument > bytes.size() - at) return true;
+                    at += static_cast<std::size_t>(argument);
+                }
+                break;
+            case ARRAY:
+            case MAP: {
                 if (in_chunks) return true;
-                in_chunks = true;
-            } else {
-                if (argument > bytes.size() - at) return true;
-                at += static_cast<std::size_t>(argument);
+                if (depth == MAX_CBOR_DEPTH) return false;
+                std::uint64_t items = OPEN_ENDED;
+                if (info != INDEFINITE)
+                    items = major == MAP ? (argument > OPEN_ENDED / 2 ? OPEN_ENDED - 1 : argument * 2) : argument;
+                levels[++depth].remaining = items;
+                break;
             }
-            break;
-        case ARRAY:
-        case MAP: {
-            if (in_chunks) return true;
-            if (depth == MAX_CBOR_DEPTH) return false;
-            std::uint64_t items = OPEN_ENDED;
-            if (info != INDEFINITE) items = major == MAP ? (argument > OPEN_ENDED / 2 ? OPEN_ENDED - 1 : argument * 2) : argument;
-            levels[++depth].remaining = items;
-            break;
-        }
-        default:
-            break;
+            default: break;
         }
     }
     return true;
