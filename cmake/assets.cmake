@@ -36,8 +36,31 @@ endforeach()
 
 # SVG sprites are baked into one atlas page per folder, a build step each so that folders bake in parallel and a
 # change rebakes only its own folder. Each sprite's resource path leads to its folder's atlas index; the page is
-# the resource "Atlases/FOLDER".
+# the resource "Atlases/FOLDER". The game's sprites live under assets/Sprites/ and are named without that prefix,
+# as the data tables name them ("Illustrations/Gadgets/gadget_hammer").
 set(SEVENFOLD_SPRITE_SCALE 1.5 CACHE STRING "Pixels per SVG unit in the atlases (the interface is drawn for 720 units across)")
+
+# sevenfold_sprite_atlas(GROUP ROOT FILE...): bakes the SVG FILEs (relative to ROOT) into the atlas page of GROUP.
+function(sevenfold_sprite_atlas group root)
+    set(base ${SEVENFOLD_ASSET_OUTPUT}/atlases/${group})
+    cmake_path(GET base PARENT_PATH folder)
+    set(arguments "")
+    set(sources "")
+    foreach(file IN LISTS ARGN)
+        cmake_path(REMOVE_EXTENSION file LAST_ONLY OUTPUT_VARIABLE path)
+        string(REGEX REPLACE "^Sprites/" "" path "${path}")
+        list(APPEND arguments "${path}=${root}/${file}")
+        list(APPEND sources ${root}/${file})
+        sevenfold_asset(${path} atlases/${group}.atlas ${base}.atlas)
+    endforeach()
+    add_custom_command(OUTPUT ${base}.atlas ${base}.png
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND bake-atlas --scale ${SEVENFOLD_SPRITE_SCALE} --page Atlases/${group} --output ${base} ${arguments}
+        DEPENDS bake-atlas ${sources}
+        COMMENT "Baking the sprites of ${group}" VERBATIM)
+    sevenfold_asset(Atlases/${group} atlases/${group}.png ${base}.png)
+endfunction()
+
 file(GLOB_RECURSE sprite_files CONFIGURE_DEPENDS RELATIVE ${SEVENFOLD_ASSET_SOURCE} ${SEVENFOLD_ASSET_SOURCE}/*.svg)
 set(sprite_groups "")
 foreach(file IN LISTS sprite_files)
@@ -52,23 +75,9 @@ endforeach()
 list(REMOVE_DUPLICATES sprite_groups)
 foreach(group IN LISTS sprite_groups)
     string(MAKE_C_IDENTIFIER "${group}" key)
-    set(base ${SEVENFOLD_ASSET_OUTPUT}/atlases/${group})
-    cmake_path(GET base PARENT_PATH folder)
-    set(arguments "")
-    set(sources "")
-    foreach(file IN LISTS sprite_group_${key})
-        cmake_path(REMOVE_EXTENSION file LAST_ONLY OUTPUT_VARIABLE path)
-        list(APPEND arguments "${path}=${SEVENFOLD_ASSET_SOURCE}/${file}")
-        list(APPEND sources ${SEVENFOLD_ASSET_SOURCE}/${file})
-        sevenfold_asset(${path} atlases/${group}.atlas ${base}.atlas)
-    endforeach()
-    add_custom_command(OUTPUT ${base}.atlas ${base}.png
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-        COMMAND bake-atlas --scale ${SEVENFOLD_SPRITE_SCALE} --page Atlases/${group} --output ${base} ${arguments}
-        DEPENDS bake-atlas ${sources}
-        COMMENT "Baking the sprites of ${group}" VERBATIM)
-    sevenfold_asset(Atlases/${group} atlases/${group}.png ${base}.png)
+    sevenfold_sprite_atlas(${group} ${SEVENFOLD_ASSET_SOURCE} ${sprite_group_${key}})
 endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/avatars.cmake)
 
 # The game's typeface, from the system's fonts, with its glyphs baked as a distance field.
 set(SEVENFOLD_FONT /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf)

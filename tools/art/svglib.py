@@ -29,9 +29,7 @@ class Library:
                 ident = element.get("id")
                 if ident is None:
                     continue
-                text = ET.tostring(element, encoding="unicode").strip()
-                text = re.sub(r' xmlns(:ns0)?="[^"]*"', "", text).replace("ns0:", "").replace(" />", "/>")
-                self.defs[ident] = text
+                self.defs[ident] = strip_namespace(ET.tostring(element, encoding="unicode").strip())
 
     def add(self, ident, markup):
         self.defs[ident] = markup.strip()
@@ -73,6 +71,11 @@ class Library:
         text = self.document(body, view_box, size, recolour=recolour)
         if not path.exists() or path.read_text() != text:
             path.write_text(text)
+
+
+def strip_namespace(text):
+    """Serialised elements as they are written in the library files, without the parser's namespace prefixes."""
+    return re.sub(r' xmlns(:ns0)?="[^"]*"', "", text).replace("ns0:", "").replace(" />", "/>")
 
 
 def fmt(value):

@@ -1,0 +1,28 @@
+# The 207 player avatars are composed at build time from the portrait features (tools/avatars) and baked into one
+# atlas page like the sprites under assets/, with resource paths "Illustrations/Avatars/Avatar_N" and
+# "Illustrations/Avatars/Avatar_Epic_N".
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+set(SEVENFOLD_AVATAR_REGULAR 135)
+set(SEVENFOLD_AVATAR_EPIC 72)
+set(avatar_root ${PROJECT_BINARY_DIR}/generated)
+set(avatar_folder Sprites/Illustrations/Avatars)
+set(avatar_files "")
+math(EXPR last "${SEVENFOLD_AVATAR_REGULAR} - 1")
+foreach(n RANGE ${last})
+    list(APPEND avatar_files ${avatar_folder}/Avatar_${n}.svg)
+endforeach()
+math(EXPR last "${SEVENFOLD_AVATAR_EPIC} - 1")
+foreach(n RANGE ${last})
+    list(APPEND avatar_files ${avatar_folder}/Avatar_Epic_${n}.svg)
+endforeach()
+list(TRANSFORM avatar_files PREPEND ${avatar_root}/ OUTPUT_VARIABLE avatar_outputs)
+
+set(avatar_tool ${PROJECT_SOURCE_DIR}/tools/avatars/make_avatars.py)
+add_custom_command(OUTPUT ${avatar_outputs}
+    COMMAND Python3::Interpreter ${avatar_tool} ${avatar_root}/${avatar_folder}
+    DEPENDS ${avatar_tool} ${PROJECT_SOURCE_DIR}/tools/avatars/features.svg ${PROJECT_SOURCE_DIR}/tools/art/look.svg
+        ${PROJECT_SOURCE_DIR}/tools/art/svglib.py ${PROJECT_SOURCE_DIR}/tools/art/palette.py
+    COMMENT "Composing the avatars" VERBATIM)
+sevenfold_sprite_atlas(${avatar_folder} ${avatar_root} ${avatar_files})
