@@ -70,6 +70,7 @@ void Object::SetSiblingIndex(size_t index) {
     auto& siblings = m_parent->m_children;
     const size_t from = sibling_index();
     index = std::min(index, siblings.size() - 1);
+    if (index != from) m_scene->m_structure_changed = true;
     if (from < index) {
         std::rotate(siblings.begin() + long(from), siblings.begin() + long(from) + 1,
                     siblings.begin() + long(index) + 1);
@@ -119,6 +120,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component, Component:
     added.m_object = this;
     added.m_traits = traits;
     m_components.push_back(std::move(component));
+    ++m_component_version;
     SyncComponent(added);
     return added;
 }
@@ -127,6 +129,7 @@ Object& Object::AdoptChild(std::unique_ptr<Object> child, size_t index) {
     Object& adopted = *child;
     adopted.m_parent = this;
     m_children.insert(m_children.begin() + long(std::min(index, m_children.size())), std::move(child));
+    m_scene->m_structure_changed = true;
     return adopted;
 }
 
@@ -136,6 +139,7 @@ std::unique_ptr<Object> Object::ReleaseFromParent() {
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     m_parent = nullptr;
+    m_scene->m_structure_changed = true;
     return self;
 }
 

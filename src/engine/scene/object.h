@@ -68,6 +68,10 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = false) const;
     size_t component_count() const { return m_components.size(); }
+    /// Changes whenever a component is added or removed, for caches of an object's components.
+    uint32_t component_version() const { return m_component_version; }
+    /// Where the object comes in a depth-first walk of the scene, as of the last drawn frame.
+    uint32_t hierarchy_order() const { return m_order; }
     Component& component(size_t index) const { return *m_components[index]; }
 
 private:
@@ -88,6 +92,8 @@ private:
     bool m_active_self = true;
     bool m_active_in_hierarchy = false;
     bool m_doomed = false;
+    uint32_t m_order = 0;  // place in a walk of the whole tree, for drawing in hierarchy order
+    uint32_t m_component_version = 0;
 };
 
 template <class T, class... Args>

@@ -1,6 +1,7 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/host.h"
 #include "engine/core/log.h"
@@ -100,9 +101,44 @@ void Scene::RunFrame(DrawList* draw) {
     Visit(WorkList::LateUpdate, [](Component& component) { component.LateUpdate(); });
     Visit(WorkList::Layout, [](Component& component) { component.Layout(); });
     Visit(WorkList::LayoutComplete, [](Component& component) { component.LayoutComplete(); });
-    if (draw) Visit(WorkList::Draw, [draw](Component& component) { component.Draw(*draw); });
+    if (draw) Draw(*draw);
     m_routines.ResumeEndOfFrame(m_frame);
     DestroyPending();
+}
+
+void Scene::Draw(DrawList& list) {
+    if (m_structure_changed) Renumber();
+    // Depths a rounding error apart are one plane, where the hierarchy decides.
+    constexpr float DEPTH_STEP = 1e-3f;
+    m_drawn.clear();
+    const auto& items = m_lists[size_t(WorkList::Draw)].items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        Component* component = items[i];
+        if (!component) continue;
+        const float depth = std::round(component->transform().position().z / DEPTH_STEP);
+        m_drawn.push_back({depth, component->object().m_order, uint32_t(i), component});
+    }
+    std::sort(m_drawn.begin(), m_drawn.end(), [](const Drawn& a, const Drawn& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.order != b.order ? a.order < b.order : a.slot < b.slot;
+    });
+    ++m_visiting;
+    for (const Drawn& drawn : m_drawn) {
+        if (drawn.component->m_live) drawn.component->Draw(list);
+    }
+    --m_visiting;
+}
+
+void Scene::Renumber() {
+    uint32_t order = 0;
+    std::vector<Object*> stack{m_root.get()};
+    while (!stack.empty()) {
+        Object* object = stack.back();
+        stack.pop_back();
+        object->m_order = order++;
+        for (size_t i = object->m_children.size(); i-- > 0;) stack.push_back(object->m_children[i].get());
+    }
+    m_structure_changed = false;
 }
 
 void Scene::RunStarts() {
@@ -186,6 +222,7 @@ void Scene::DestroyPending() {
         component->OnDestroy();
         std::erase(m_starting, component);
         std::erase_if(owner.m_components, [component](const auto& held) { return held.get() == component; });
+        ++owner.m_component_version;
     }
     m_doomed_components.clear();
     for (size_t i = 0; i < m_doomed_objects.size(); ++i) {

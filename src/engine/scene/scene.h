@@ -22,6 +22,10 @@ class DrawList;
 /// layout-complete callbacks; drawing (when a draw list is given); the end-of-frame routines; and last the
 /// destruction of what was destroyed during the frame. Each step visits only the live components that have work in it.
 ///
+/// Everything draws into one world seen by one orthographic camera: farther things (larger z) first, and things at
+/// the same depth in the order of the hierarchy, parents before children. So the board, the effects and the
+/// interface sort together by depth, and the elements of one canvas plane by their place in the tree.
+///
 /// One scene is current at a time, like the host: a test makes its own.
 class Scene {
 public:
@@ -89,6 +93,14 @@ private:
         std::vector<Component*> items;
         size_t holes = 0;
     };
+    struct Drawn {
+        float depth;
+        uint32_t order;
+        uint32_t slot;  // among components of one object, the order they registered
+        Component* component;
+    };
+    void Draw(DrawList& list);
+    void Renumber();
 
     std::unique_ptr<Object> m_root;
     std::unique_ptr<Object> m_store;
@@ -102,6 +114,8 @@ private:
     int64_t m_frame = 0;
     float m_delta_time = 0;
     int m_visiting = 0;
+    std::vector<Drawn> m_drawn;
+    bool m_structure_changed = true;
     Scene* m_previous = nullptr;
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/canvas/rect.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// The rectangle of a canvas element, placed against its parent's rectangle: `anchor_min` and `anchor_max` mark, as
+/// fractions of the parent's size, the corners that the element's corners follow; `size_delta` is how much larger
+/// than that span the element is; `anchored_position` is where its `pivot` sits relative to the anchors' reference
+/// point. The canvas's layout step turns these into the object's local position and the rectangle's size, once a
+/// frame, after the late updates; between layouts the last result holds.
+///
+/// A parent's layout group may drive the element's anchors, position and size; a component may register itself as
+/// driving some of them (`Drive`) so that others know.
+class RectTransform : public Component {
+public:
+    glm::vec2 anchor_min() const { return m_anchor_min; }
+    void anchor_min(glm::vec2 value);
+    glm::vec2 anchor_max() const { return m_anchor_max; }
+    void anchor_max(glm::vec2 value);
+    glm::vec2 pivot() const { return m_pivot; }
+    void pivot(glm::vec2 value);
+    glm::vec2 anchored_position() const { return m_anchored_position; }
+    void anchored_position(glm::vec2 value);
+    glm::vec2 size_delta() const { return m_size_delta; }
+    void size_delta(glm::vec2 value);
+
+    /// The lower-left and upper-right corners relative to the anchors, as the rectangle's offsets.
+    glm::vec2 offset_min() const;
+    void offset_min(glm::vec2 value);
+    glm::vec2 offset_max() const;
+    void offset_max(glm::vec2 value);
+    /// Sets the size along one axis (0 for x, 1 for y) whatever the anchors.
+    void SetSize(int axis, float size);
+
+    /// The rectangle in the object's local space, the pivot at the origin, as of the last layout.
+    const Rect& rect() const { return m_rect; }
+    /// The rectangle's corners in the world, lower left first and counter-clockwise.
+    void WorldCorners(glm::vec3 (&corners)[4]) const;
+
+    /// Places the element against a parent rectangle (in the parent's local space): sets the rectangle and the
+    /// object's local x and y. Tells the object's components when the size changed.
+    void Place(const Rect& parent);
+    /// The rectangle as the last layout left it, without placing: for the canvas, which sizes itself.
+    void SetRect(const Rect& rect);
+
+    /// Marks the element as needing layout; the canvas lays out every frame, so this only tells size listeners.
+    Component* driven_by() const { return m_driven_by; }
+    void Drive(Component* by) { m_driven_by = by; }
+
+    void Remap(const CopyMap& map) override;
+    static void Register();
+
+private:
+    void SizeChanged();
+
+    glm::vec2 m_anchor_min{0.5f};
+    glm::vec2 m_anchor_max{0.5f};
+    glm::vec2 m_pivot{0.5f};
+    glm::vec2 m_anchored_position{0};
+    glm::vec2 m_size_delta{100};
+    Rect m_rect{{-50, -50}, {100, 100}};
+    Component* m_driven_by = nullptr;
+};
+
+/// Told when the rectangle of its object changed size in a layout.
+class RectListener {
+public:
+    virtual ~RectListener() = default;
+    virtual void OnRectSizeChanged() = 0;
+};
+
+}  // namespace engine
