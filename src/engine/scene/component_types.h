@@ -49,9 +49,9 @@ public:
     public:
         explicit Registration(Type& type) : m_type(&type) {}
 
-        /// A field read by the reader of its type.
-        template <class Field>
-        Registration& Property(std::string name, Field T::*field);
+        /// A field, of the type or of a base of it, read by the reader of its type.
+        template <class Field, class Owner>
+        Registration& Property(std::string name, Field Owner::*field);
         /// A setter that reads the text itself; false when the text is not a value of it.
         Registration& Property(std::string name, std::function<bool(T&, std::string_view)> set) {
             m_type->properties[std::move(name)] = [set = std::move(set)](Component& c, std::string_view text,
@@ -138,11 +138,12 @@ std::optional<Field> ReadField(std::string_view text) {
 }  // namespace detail
 
 template <class T>
-template <class Field>
-ComponentTypes::Registration<T>& ComponentTypes::Registration<T>::Property(std::string name, Field T::*field) {
+template <class Field, class Owner>
+ComponentTypes::Registration<T>& ComponentTypes::Registration<T>::Property(std::string name, Field Owner::*field) {
+    static_assert(std::is_base_of_v<Owner, T>);
     m_type->properties[std::move(name)] = [field](Component& c, std::string_view text, PropertyContext&) {
         auto value = detail::ReadField<Field>(text);
-        if (value) static_cast<T&>(c).*field = std::move(*value);
+        if (value) static_cast<Owner&>(static_cast<T&>(c)).*field = std::move(*value);
         return value.has_value();
     };
     return *this;

@@ -325,6 +325,16 @@ std::unordered_map<std::string, CachedTemplate>& TemplateCache() {
 
 void SceneFile::reader(Reader reader) { CurrentReader() = std::move(reader); }
 
+namespace {
+SceneFile::Finder& CurrentFinder() {
+    static SceneFile::Finder finder = [](std::string_view resource) { return Resources::Contains(resource); };
+    return finder;
+}
+}  // namespace
+
+void SceneFile::finder(Finder finder) { CurrentFinder() = std::move(finder); }
+bool SceneFile::ResourceExists(std::string_view resource) { return CurrentFinder()(resource); }
+
 std::optional<SceneFile::Source> SceneFile::Read(std::string_view resource) { return CurrentReader()(resource); }
 
 Object* SceneFile::Load(Scene& scene, std::string_view resource, Object* parent) {

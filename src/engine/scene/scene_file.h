@@ -39,6 +39,11 @@ public:
     /// Where files come from: the baked resources unless the scene checker says otherwise.
     using Reader = std::function<std::optional<Source>(std::string_view resource)>;
     static void reader(Reader reader);
+    /// Whether a resource of any kind exists: what properties that name sprites or sounds check. The baked index
+    /// unless the scene checker says otherwise, since at build time nothing is baked yet.
+    using Finder = std::function<bool(std::string_view resource)>;
+    static void finder(Finder finder);
+    static bool ResourceExists(std::string_view resource);
     /// Reads a file through the current reader.
     static std::optional<Source> Read(std::string_view resource);
 

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/components.h"
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene_file.h"
+#include "tests/engine/scene/scene_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+// A screen of 100 x 200 pixels over a camera 20 units high, and a canvas whose units are those pixels.
+class CanvasTest : public SceneTest {
+protected:
+    void SetUp() override {
+        RegisterComponents();
+        scene.screen() = {.width = 100, .height = 200};
+        previous = SetLogSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override { SetLogSink(previous); }
+
+    Object& Load(std::string_view body) {
+        const std::string text = R"(<scene>
+            <object name="Camera"><Camera size="10" background="#000000"/></object>
+            <object name="Canvas"><Canvas plane-z="0"/><CanvasScaler reference="100 200" match="1"/>)" +
+                                 std::string(body) + "</object></scene>";
+        SceneFile::LoadText(scene, text, "Test.xml");
+        EXPECT_THAT(errors, ::testing::ElementsAre());
+        runner.Frame();
+        return *scene.Find("Canvas");
+    }
+    Rect WorldRect(std::string_view path) {
+        Object* object = scene.Find(path);
+        EXPECT_NE(object, nullptr) << path;
+        glm::vec3 corners[4];
+        object->GetComponent<RectTransform>()->WorldCorners(corners);
+        // World units back to canvas pixels, from the bottom left of the screen.
+        auto pixel = [](glm::vec3 p) { return glm::vec2(p.x * 10 + 50, p.y * 10 + 100); };
+        return {pixel(corners[0]), pixel(corners[2]) - pixel(corners[0])};
+    }
+
+    std::vector<std::string> errors;
+    LogSink previous;
+};
+
+TEST_F(CanvasTest, RectanglesFollowTheirAnchorsAndGroupsArrangeTheirChildren) {
+    Load(R"(
+        <object name="Panel"><Rect stretch="10 10 10 10"/>
+            <object name="Corner"><Rect anchors="1 1 1 1" pivot="1 1" position="-5 -5" size="20 10"/></object>
+            <object name="List"><Rect anchors="0 0 0 1" pivot="0 1" position="0 0" size="40 0"/>
+                <Column padding="5 0 5 5" spacing="10" control-width="true" expand-width="true"/>
+                <object name="A"><Rect/><LayoutElement preferred-height="20"/></object>
+                <object name="Hidden" active="false"><Rect/><LayoutElement preferred-height="99"/></object>
+                <object name="B"><Rect/><LayoutElement preferred-height="30"/></object>
+            </object>
+            <object name="Cells"><Rect anchors="1 0 1 0" pivot="1 0" size="0 0"/>
+                <Grid cell-size="10 10" cell-spacing="2 2" columns="3"/><ContentSizeFitter fit-width="true" fit-height="true"/>
+                <object name="1"><Rect/></object><object name="2"><Rect/></object>
+                <object name="3"><Rect/></object><object name="4"><Rect/></object>
+            </object>
+        </object>)");
+    EXPECT_EQ(WorldRect("Canvas/Panel"), (Rect{{10, 10}, {80, 180}}));
+    EXPECT_EQ(WorldRect("Canvas/Panel/Corner"), (Rect{{65, 175}, {20, 10}}));
+    EXPECT_EQ(WorldRect("Canvas/Panel/List/A"), (Rect{{15, 165}, {30, 20}}));
+    EXPECT_EQ(WorldRect("Canvas/Panel/List/B"), (Rect{{15, 125}, {30, 30}}));
+    // Four cells in rows of three; the grid fits itself around them.
+    EXPECT_EQ(WorldRect("Canvas/Panel/Cells"), (Rect{{56, 10}, {34, 22}}));
+    EXPECT_EQ(WorldRect("Canvas/Panel/Cells/1"), (Rect{{56, 22}, {10, 10}}));
+    EXPECT_EQ(WorldRect("Canvas/Panel/Cells/3"), (Rect{{80, 22}, {10, 10}}));
+    EXPECT_EQ(WorldRect("Canvas/Panel/Cells/4"), (Rect{{56, 10}, {10, 10}}));
+}
+
+TEST_F(CanvasTest, TheScalerBlendsWidthAndHeight) {
+    CanvasScaler scaler;
+    scaler.reference_resolution = {720, 1280};
+    scaler.match = 1;
+    EXPECT_FLOAT_EQ(scaler.ScaleFactor({1080, 2340}), 2340.0f / 1280.0f);
+    scaler.match = 0;
+    EXPECT_FLOAT_EQ(scaler.ScaleFactor({1080, 2340}), 1.5f);
+    scaler.match = 0.5f;
+    EXPECT_NEAR(scaler.ScaleFactor({1080, 2340}), std::sqrt(1.5f * 2340.0f / 1280.0f), 1e-5);
+}
+
+// The pixel at (x, y) counted from the bottom left, as the canvas counts.
+glm::ivec4 At(const Image& image, int x, int y) {
+    const uint8_t* pixel = image.row(image.height - 1 - y) + size_t(x) * 4;
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+TEST_F(CanvasTest, MasksClipAndGroupsFadeThePixelsDrawn) {
+    Load(R"(
+        <object name="Back"><Rect stretch="0 0 0 0"/><Image color="#0000ff"/></object>
+        <object name="Window"><Rect anchors="0 0 0 0" pivot="0 0" position="10 20" size="50 40"/><RectMask/>
+            <object name="Big"><Rect stretch="-30 -30 -30 -30"/><Image color="#ff0000"/></object>
+        </object>
+        <object name="Faded"><Rect anchors="0 1 0 1" pivot="0 1" position="10 -10" size="30 30"/><CanvasGroup alpha="0.5"/>
+            <object name="Inner"><Rect stretch="0 0 0 0"/><Image color="#ffffff"/></object>
+        </object>
+        <object name="Far" position="0 0 5"><Rect anchors="1 1 1 1" pivot="1 1" position="0 0" size="20 20"/>
+            <Image color="#00ff00"/></object>
+    )");
+    DrawList list;
+    runner.Frame(&list);
+    std::string error;
+    auto image = RenderToImage(list, {100, 200}, &error);
+    ASSERT_TRUE(image) << error;
+    // Inside the mask the red child shows; just outside it the blue back does.
+    EXPECT_EQ(At(*image, 10, 20), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(At(*image, 59, 59), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(At(*image, 9, 30), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(At(*image, 60, 30), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(At(*image, 30, 60), glm::ivec4(0, 0, 255, 255));
+    // White at half opacity over blue.
+    const glm::ivec4 faded = At(*image, 20, 180);
+    EXPECT_NEAR(faded.r, 128, 2);
+    EXPECT_NEAR(faded.b, 255, 1);
+    // A farther element draws before the nearer back, so the back hides it.
+    EXPECT_EQ(At(*image, 95, 195), glm::ivec4(0, 0, 255, 255));
+}
+
+}  // namespace
+}  // namespace engine::testing
