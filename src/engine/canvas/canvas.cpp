@@ -70,12 +70,15 @@ void LayOut(Object& object, const Rect& parent, float alpha, std::optional<Rect>
     for (size_t i = 0; i < object.component_count(); ++i) {
         Component& component = object.component(i);
         if (!component.is_active_and_enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(&component)) alpha *= group->alpha;
-        else if (dynamic_cast<RectMask*>(&component)) clip = Intersect(clip, WorldBounds(*rect));
+        if (auto* group = dynamic_cast<CanvasGroup*>(&component))
+            alpha *= group->alpha;
+        else if (dynamic_cast<RectMask*>(&component))
+            clip = Intersect(clip, WorldBounds(*rect));
     }
     for (size_t i = 0; i < object.component_count(); ++i) {
         Component& component = object.component(i);
-        if (auto* graphic = dynamic_cast<Graphic*>(&component)) graphic->SetCanvasState(alpha, clip);
+        if (auto* graphic = dynamic_cast<Graphic*>(&component))
+            graphic->SetCanvasState(alpha, clip);
         else if (auto* group = dynamic_cast<LayoutGroup*>(&component); group && group->is_active_and_enabled()) {
             group->Arrange(rect->rect().size);
         }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void CanvasGroup::Register() { ComponentTypes::Register<CanvasGroup>("CanvasGroup").Property("alpha", &CanvasGroup::alpha); }
+void CanvasGroup::Register() {
+    ComponentTypes::Register<CanvasGroup>("CanvasGroup").Property("alpha", &CanvasGroup::alpha);
+}
 
 void RectMask::Register() { ComponentTypes::Register<RectMask>("RectMask"); }
 

@@ -78,8 +78,7 @@ glm::vec2 LinearLayoutGroup::PreferredSize() const {
 void LinearLayoutGroup::Arrange(glm::vec2 size) {
     const bool controls[2] = {control_width, control_height};
     const bool expands[2] = {expand_width, expand_height};
-    const glm::vec2 inner =
-        size - glm::vec2(padding_left() + padding_right(), padding_top() + padding_bottom());
+    const glm::vec2 inner = size - glm::vec2(padding_left() + padding_right(), padding_top() + padding_bottom());
     // First the sizes, then the free space shared out, then the places.
     struct Entry {
         RectTransform* rect;

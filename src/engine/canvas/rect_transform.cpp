@@ -49,7 +49,8 @@ void RectTransform::WorldCorners(glm::vec3 (&corners)[4]) const {
 void RectTransform::Place(const Rect& parent) {
     const glm::vec2 span = parent.size * (m_anchor_max - m_anchor_min);
     const glm::vec2 size = span + m_size_delta;
-    const glm::vec2 anchor_point = parent.position + parent.size * (m_anchor_min + (m_anchor_max - m_anchor_min) * m_pivot);
+    const glm::vec2 anchor_point =
+        parent.position + parent.size * (m_anchor_min + (m_anchor_max - m_anchor_min) * m_pivot);
     const glm::vec2 local = anchor_point + m_anchored_position;
     Transform& transform = object().transform();
     const glm::vec3 position = transform.local_position();

@@ -86,82 +86,85 @@ void Text::Register() {
         };
     };
     ComponentTypes::Register<Text>("Text")
-        .Property("text", [](Text& text, std::string_view value) {
-            text.text(value);
-            return true;
-        })
-        .Property("color", [](Text& text, std::string_view value) {
-            auto parsed = property_text::ColorValue(value);
-            if (parsed) text.color(*parsed);
-            return parsed.has_value();
-        })
-        .Property("color-bottom", [](Text& text, std::string_view value) {
-            auto parsed = property_text::ColorValue(value);
-            if (parsed) text.color_bottom(*parsed);
-            return parsed.has_value();
-        })
+        .Property("text",
+                  [](Text& text, std::string_view value) {
+                      text.text(value);
+                      return true;
+                  })
+        .Property("color",
+                  [](Text& text, std::string_view value) {
+                      auto parsed = property_text::ColorValue(value);
+                      if (parsed) text.color(*parsed);
+                      return parsed.has_value();
+                  })
+        .Property("color-bottom",
+                  [](Text& text, std::string_view value) {
+                      auto parsed = property_text::ColorValue(value);
+                      if (parsed) text.color_bottom(*parsed);
+                      return parsed.has_value();
+                  })
         .Property("outline-color", color(&Text::outline_color))
         .Property("shadow-color", color(&Text::shadow_color))
         .Property("outline", &Text::outline)
         .Property("shadow", &Text::shadow)
         .Property("size", style([](TextStyle& s, std::string_view v) {
-            auto parsed = property_text::Float(v);
-            if (parsed) s.size = *parsed;
-            return parsed.has_value();
-        }))
+                      auto parsed = property_text::Float(v);
+                      if (parsed) s.size = *parsed;
+                      return parsed.has_value();
+                  }))
         .Property("min-size", style([](TextStyle& s, std::string_view v) {
-            auto parsed = property_text::Float(v);
-            if (parsed) s.min_size = *parsed;
-            return parsed.has_value();
-        }))
+                      auto parsed = property_text::Float(v);
+                      if (parsed) s.min_size = *parsed;
+                      return parsed.has_value();
+                  }))
         .Property("line-spacing", style([](TextStyle& s, std::string_view v) {
-            auto parsed = property_text::Float(v);
-            if (parsed) s.line_spacing = *parsed;
-            return parsed.has_value();
-        }))
+                      auto parsed = property_text::Float(v);
+                      if (parsed) s.line_spacing = *parsed;
+                      return parsed.has_value();
+                  }))
         .Property("wrap", style([](TextStyle& s, std::string_view v) {
-            auto parsed = property_text::Bool(v);
-            if (parsed) s.wrap = *parsed;
-            return parsed.has_value();
-        }))
+                      auto parsed = property_text::Bool(v);
+                      if (parsed) s.wrap = *parsed;
+                      return parsed.has_value();
+                  }))
         .Property("shrink", style([](TextStyle& s, std::string_view v) {
-            auto parsed = property_text::Bool(v);
-            if (parsed) s.shrink = *parsed;
-            return parsed.has_value();
-        }))
+                      auto parsed = property_text::Bool(v);
+                      if (parsed) s.shrink = *parsed;
+                      return parsed.has_value();
+                  }))
         .Property("color-tags", style([](TextStyle& s, std::string_view v) {
-            auto parsed = property_text::Bool(v);
-            if (parsed) s.color_tags = *parsed;
-            return parsed.has_value();
-        }))
+                      auto parsed = property_text::Bool(v);
+                      if (parsed) s.color_tags = *parsed;
+                      return parsed.has_value();
+                  }))
         .Property("align", style([](TextStyle& s, std::string_view v) {
-            constexpr std::array<std::pair<std::string_view, TextAlign>, 3> ALIGNS{{
-                {"left", TextAlign::Left},
-                {"center", TextAlign::Center},
-                {"right", TextAlign::Right},
-            }};
-            for (const auto& [name, align] : ALIGNS) {
-                if (v == name) {
-                    s.align = align;
-                    return true;
-                }
-            }
-            return false;
-        }))
+                      constexpr std::array<std::pair<std::string_view, TextAlign>, 3> ALIGNS{{
+                          {"left", TextAlign::Left},
+                          {"center", TextAlign::Center},
+                          {"right", TextAlign::Right},
+                      }};
+                      for (const auto& [name, align] : ALIGNS) {
+                          if (v == name) {
+                              s.align = align;
+                              return true;
+                          }
+                      }
+                      return false;
+                  }))
         .Property("valign", style([](TextStyle& s, std::string_view v) {
-            constexpr std::array<std::pair<std::string_view, TextVerticalAlign>, 3> ALIGNS{{
-                {"top", TextVerticalAlign::Top},
-                {"middle", TextVerticalAlign::Middle},
-                {"bottom", TextVerticalAlign::Bottom},
-            }};
-            for (const auto& [name, align] : ALIGNS) {
-                if (v == name) {
-                    s.vertical = align;
-                    return true;
-                }
-            }
-            return false;
-        }));
+                      constexpr std::array<std::pair<std::string_view, TextVerticalAlign>, 3> ALIGNS{{
+                          {"top", TextVerticalAlign::Top},
+                          {"middle", TextVerticalAlign::Middle},
+                          {"bottom", TextVerticalAlign::Bottom},
+                      }};
+                      for (const auto& [name, align] : ALIGNS) {
+                          if (v == name) {
+                              s.vertical = align;
+                              return true;
+                          }
+                      }
+                      return false;
+                  }));
 }
 
 }  // namespace engine
