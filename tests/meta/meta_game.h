@@ -36,10 +36,12 @@ struct RecordingSubmitter : IScoreSubmitter {
     void SubmitOpponentScore(std::string_view userId, int score) override { opponents.emplace_back(userId, score); }
 };
 
-inline std::filesystem::path TestProfile(std::string_view suffix = "") {
-    return std::filesystem::path(::testing::TempDir()) /
-           ("meta_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            std::string(suffix));
+/// An empty profile folder of the running test's own.
+inline std::filesystem::path TestProfile() {
+    auto path = std::filesystem::path(::testing::TempDir()) /
+                ("meta_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(path);
+    return path;
 }
 
 /// The meta-game as the game starts it: a host on a virtual calendar, the save store on a profile folder, the

@@ -2,11 +2,11 @@
 // save files at random points. Each stretch of play runs in a process of its own (this test program, started
 // again), because the meta-game's values belong to the process: a restart there is a real one.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -58,9 +58,9 @@ std::string Snapshot(LocalData& data) {
     auto minute = [&](DateTime time) {
         return time < longAgo ? 0 : date::floor<std::chrono::minutes>(time).time_since_epoch().count();
     };
-    out << "coins " << TotalCoins->valueOf() << " gems " << TotalGems->valueOf() << " points "
-        << TotalPoints->valueOf() << " level " << TotalUserLevel->valueOf() << " cups " << TotalTrophies->valueOf()
-        << " claimed " << TrophyClaimed->valueOf() << " crowns " << CrownsScore->valueOf() << '\n';
+    out << "coins " << TotalCoins->valueOf() << " gems " << TotalGems->valueOf() << " points " << TotalPoints->valueOf()
+        << " level " << TotalUserLevel->valueOf() << " cups " << TotalTrophies->valueOf() << " claimed "
+        << TrophyClaimed->valueOf() << " crowns " << CrownsScore->valueOf() << '\n';
     owned("heroes", *HeroStatusFlags);
     list("hero levels", *HeroLevels);
     list("hero points", *HeroPoints);
@@ -98,7 +98,8 @@ std::string Snapshot(LocalData& data) {
     for (DataTime* boost : {TimeGoldPass.get(), TimeGoldBag.get(), TimeDoubleCups.get()}) {
         // A boost about to end may end on either side of the saved start's lost seconds.
         const auto left = boost->GetEndTime() - LocalNow();
-        if (boost->countdown() && left > 2min) out << "boost " << boost->id() << ' ' << minute(boost->GetEndTime()) << '\n';
+        if (boost->countdown() && left > 2min)
+            out << "boost " << boost->id() << ' ' << minute(boost->GetEndTime()) << '\n';
     }
     return out.str();
 }
@@ -408,8 +409,8 @@ TEST(SixtyDays, PlayedThroughRestarts) {
     int restarts = 0;
     int fights = 0;
     for (bool more = true; more; ++restarts) {
-        ASSERT_EQ(RunStretch(dir, now, 1000 + static_cast<uint64_t>(restarts)), 0)
-            << "stretch " << restarts << ":\n" << ReadFile(dir / "stretch.log");
+        ASSERT_EQ(RunStretch(dir, now, 1000 + static_cast<uint64_t>(restarts)), 0) << "stretch " << restarts << ":\n"
+                                                                                   << ReadFile(dir / "stretch.log");
         const std::string loaded = ReadFile(dir / "loaded.txt");
         if (!left.empty()) {
             ASSERT_EQ(loaded, left) << "restart " << restarts;
