@@ -53,12 +53,12 @@ function(sevenfold_sprite_atlas group root)
         list(APPEND sources ${root}/${file})
         sevenfold_asset(${path} atlases/${group}.atlas ${base}.atlas)
     endforeach()
-    add_custom_command(OUTPUT ${base}.atlas ${base}.png
+    add_custom_command(OUTPUT ${base}.atlas ${base}.pixels
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND bake-atlas --scale ${SEVENFOLD_SPRITE_SCALE} --page Atlases/${group} --output ${base} ${arguments}
         DEPENDS bake-atlas ${sources}
         COMMENT "Baking the sprites of ${group}" VERBATIM)
-    sevenfold_asset(Atlases/${group} atlases/${group}.png ${base}.png)
+    sevenfold_asset(Atlases/${group} atlases/${group}.pixels ${base}.pixels)
 endfunction()
 
 file(GLOB_RECURSE sprite_files CONFIGURE_DEPENDS RELATIVE ${SEVENFOLD_ASSET_SOURCE} ${SEVENFOLD_ASSET_SOURCE}/*.svg)
@@ -85,14 +85,14 @@ set(font_base ${SEVENFOLD_ASSET_OUTPUT}/fonts/LeagueSpartan-Black)
 add_custom_command(OUTPUT ${font_base}.otf
     COMMAND ${CMAKE_COMMAND} -E copy ${SEVENFOLD_FONT} ${font_base}.otf
     DEPENDS ${SEVENFOLD_FONT} VERBATIM)
-add_custom_command(OUTPUT ${font_base}.glyphs ${font_base}.png
+add_custom_command(OUTPUT ${font_base}.glyphs ${font_base}.pixels
     COMMAND ${CMAKE_COMMAND} -E make_directory ${SEVENFOLD_ASSET_OUTPUT}/fonts
     COMMAND bake-font --pixels 64 --spread 12 --output ${font_base} ${SEVENFOLD_FONT}
     DEPENDS bake-font ${SEVENFOLD_FONT}
     COMMENT "Baking the glyphs of League Spartan Black" VERBATIM)
 sevenfold_asset(Fonts/LeagueSpartan-Black fonts/LeagueSpartan-Black.otf ${font_base}.otf)
 sevenfold_asset(Fonts/LeagueSpartan-Black/GlyphIndex fonts/LeagueSpartan-Black.glyphs ${font_base}.glyphs)
-sevenfold_asset(Fonts/LeagueSpartan-Black/Glyphs fonts/LeagueSpartan-Black.png ${font_base}.png)
+sevenfold_asset(Fonts/LeagueSpartan-Black/Glyphs fonts/LeagueSpartan-Black.pixels ${font_base}.pixels)
 
 function(sevenfold_asset_index)
     get_property(entries GLOBAL PROPERTY SEVENFOLD_ASSET_ENTRIES)

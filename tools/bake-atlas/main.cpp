@@ -2,13 +2,12 @@
 //
 //   bake-atlas --scale S --page NAME --output BASE [RESOURCE=FILE.svg]...
 //
-// writes BASE.png (premultiplied-free RGBA, as PNGs are) and BASE.atlas, a text index with one line per sprite:
+// writes BASE.pixels (a pixel file, engine/render/pixel_file.h) and BASE.atlas, a text index with one line per sprite:
 //   RESOURCE <tab> x <tab> y <tab> width <tab> height <tab> size x <tab> size y
 // after a first line "page <tab> NAME <tab> width <tab> height". Positions are pixels of the page, sizes are the SVG's
 // own units. A malformed SVG stops the bake with its file and line.
 
 #include <librsvg/rsvg.h>
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
 #include <pugixml.hpp>
 
@@ -22,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/pixel_file.h"
+
 namespace {
 
 constexpr int PADDING = 3;
@@ -31,7 +32,7 @@ constexpr int MAX_PAGE = 4096;
 struct Sprite {
     std::string resource;
     std::string file;
-    std::vector<uint8_t> rgba;  // straight alpha
+    std::vector<uint8_t> rgba;  // premultiplied
     int width = 0;
     int height = 0;
     double size_x = 0;
@@ -228,8 +229,11 @@ int main(int argc, char** argv) {
         index << sprite.resource << '\t' << sprite.x << '\t' << sprite.y << '\t' << sprite.width << '\t'
               << sprite.height << '\t' << sprite.size_x << '\t' << sprite.size_y << '\n';
     }
-    if (stbi_write_png((output + ".png").c_str(), width, height, 4, page.data(), width * 4) == 0) {
-        std::fprintf(stderr, "%s.png: error: cannot be written\n", output.c_str());
+    std::ofstream pixels(output + ".pixels", std::ios::binary);
+    pixels << engine::pixel_file::Encode({.width = uint32_t(width), .height = uint32_t(height), .channels = 4},
+                                         page.data());
+    if (!pixels) {
+        std::fprintf(stderr, "%s.pixels: error: cannot be written\n", output.c_str());
         return 1;
     }
     std::ofstream atlas(output + ".atlas");

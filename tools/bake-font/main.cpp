@@ -2,15 +2,14 @@
 //
 //   bake-font --pixels N --spread S --output BASE FONT
 //
-// writes BASE.png (one channel; 0.5 on a glyph's edge, rising inside) and BASE.glyphs, a text index: a first line
-// "glyphs <tab> pixels <tab> spread <tab> page width <tab> page height", then one line per glyph:
-// glyph index, x, y, width, height, left and top (the bitmap's offset from the pen, in pixels, y up).
-// Rendering a distance field takes milliseconds a glyph, far too long for the first frame of a screen.
+// writes BASE.pixels (a pixel file of one channel; 0.5 on a glyph's edge, rising inside) and BASE.glyphs, a text index:
+// a first line "glyphs <tab> pixels <tab> spread <tab> page width <tab> page height", then one line per glyph: glyph
+// index, x, y, width, height, left and top (the bitmap's offset from the pen, in pixels, y up). Rendering a distance
+// field takes milliseconds a glyph, far too long for the first frame of a screen.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
 
 #include <algorithm>
@@ -20,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/render/pixel_file.h"
 
 namespace {
 
@@ -151,7 +152,10 @@ int main(int argc, char** argv) {
         index << glyph.index << '\t' << glyph.x << '\t' << glyph.y << '\t' << glyph.width << '\t' << glyph.height
               << '\t' << glyph.left << '\t' << glyph.top << '\n';
     }
-    if (stbi_write_png((output + ".png").c_str(), PAGE_WIDTH, height, 1, page.data(), PAGE_WIDTH) == 0 || !index) {
+    std::ofstream page_file(output + ".pixels", std::ios::binary);
+    page_file << engine::pixel_file::Encode({.width = PAGE_WIDTH, .height = uint32_t(height), .channels = 1},
+                                            page.data());
+    if (!page_file || !index) {
         std::fprintf(stderr, "%s: error: cannot be written\n", output.c_str());
         return 1;
     }

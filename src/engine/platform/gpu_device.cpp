@@ -158,9 +158,9 @@ struct GpuDevice::Impl {
             texture.made = true;
             std::optional<Image> image;
             if (auto bytes = Resources::Load(entry.resource)) {
-                image = Image::DecodePng(*bytes);
+                image = Image::Decode(*bytes);
                 if (!image) {
-                    LogError("{} is not a PNG image", entry.resource);
+                    LogError("{} is not an image", entry.resource);
                 }
             }
             if (image) {

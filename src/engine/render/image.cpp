@@ -1,9 +1,12 @@
 #include "engine/render/image.h"
 
+#include "engine/render/pixel_file.h"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -21,6 +24,19 @@ uint8_t Unscale(uint8_t value, uint8_t alpha) {
 }
 
 }  // namespace
+
+std::optional<Image> Image::Decode(std::string_view bytes, int channels) {
+    const auto header = pixel_file::Parse(bytes);
+    if (!header) {
+        return DecodePng(bytes, channels);
+    }
+    if (int(header->channels) != (channels == 1 ? 1 : 4)) {
+        return std::nullopt;
+    }
+    Image image(int(header->width), int(header->height), int(header->channels));
+    std::memcpy(image.pixels.data(), bytes.data() + pixel_file::HEADER_SIZE, image.pixels.size());
+    return image;
+}
 
 std::optional<Image> Image::DecodePng(std::string_view bytes, int wanted) {
     int width = 0;

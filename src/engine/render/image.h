@@ -26,6 +26,8 @@ struct Image {
     uint8_t* row(int y) { return pixels.data() + static_cast<size_t>(y) * width * channels; }
     const uint8_t* row(int y) const { return pixels.data() + static_cast<size_t>(y) * width * channels; }
 
+    /// Reads a baked pixel file (pixel_file.h) or a PNG, as `DecodePng` does; none when it is neither.
+    static std::optional<Image> Decode(std::string_view bytes, int channels = 4);
     /// Decodes a PNG (straight alpha, as PNGs are) into a premultiplied image of 4 channels, or into 1 channel of
     /// its first; none when it is not one.
     static std::optional<Image> DecodePng(std::string_view bytes, int channels = 4);

@@ -121,7 +121,7 @@ struct Font::Impl {
         const auto index =
             Resources::Contains(base + "/GlyphIndex") ? Resources::Load(base + "/GlyphIndex") : std::nullopt;
         const auto png = index ? Resources::Load(base + "/Glyphs") : std::nullopt;
-        auto baked = png ? Image::DecodePng(*png, 1) : std::nullopt;
+        auto baked = png ? Image::Decode(*png, 1) : std::nullopt;
         if (!baked) {
             return false;
         }

@@ -76,9 +76,9 @@ TEST_F(AtlasBakeTest, PacksSpritesAtScaleAndIndexesThem) {
     EXPECT_EQ(h, 40);
     EXPECT_EQ(size_x, 10);
 
-    std::ifstream png(folder / "page.png", std::ios::binary);
+    std::ifstream png(folder / "page.pixels", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
-    const auto image = Image::DecodePng(bytes);
+    const auto image = Image::Decode(bytes);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, width);
     const uint8_t* inside = image->row(y + h / 2) + static_cast<size_t>(x + w / 2) * 4;
