@@ -36,14 +36,16 @@ struct FloatingPiece {
     float phase;  // of the bob, in cycles
 };
 
+// clang-format off
 constexpr std::array<FloatingPiece, 6> FLOATING_PIECES{{
-    {.sprite = "Sprites/Pieces/piece_rhomb", .position = {-2.65F, 5.45F}, .scale = 0.95F, .angle = -16, .phase = 0.0F},
-    {.sprite = "Sprites/Pieces/piece_triangle", .position = {2.75F, 5.7F}, .scale = 0.85F, .angle = 12, .phase = 0.35F},
-    {.sprite = "Sprites/Pieces/piece_circle", .position = {-2.95F, 3.05F}, .scale = 0.9F, .angle = 0, .phase = 0.6F},
-    {.sprite = "Sprites/Pieces/piece_square", .position = {2.95F, 3.3F}, .scale = 0.95F, .angle = 10, .phase = 0.15F},
-    {.sprite = "Sprites/Pieces/piece_penta", .position = {-2.0F, -0.75F}, .scale = 0.75F, .angle = -8, .phase = 0.8F},
-    {.sprite = "Sprites/Pieces/piece_star", .position = {2.05F, -1.05F}, .scale = 0.8F, .angle = 14, .phase = 0.45F},
+    {.sprite = "Pieces/piece_rhomb",    .position = {-2.65F, 5.45F}, .scale = 0.95F, .angle = -16, .phase = 0.0F},
+    {.sprite = "Pieces/piece_triangle", .position = {2.75F, 5.7F},   .scale = 0.85F, .angle = 12,  .phase = 0.35F},
+    {.sprite = "Pieces/piece_circle",   .position = {-2.95F, 3.05F}, .scale = 0.9F,  .angle = 0,   .phase = 0.6F},
+    {.sprite = "Pieces/piece_square",   .position = {2.95F, 3.3F},   .scale = 0.95F, .angle = 10,  .phase = 0.15F},
+    {.sprite = "Pieces/piece_penta",    .position = {-2.0F, -0.75F}, .scale = 0.75F, .angle = -8,  .phase = 0.8F},
+    {.sprite = "Pieces/piece_star",     .position = {2.05F, -1.05F}, .scale = 0.8F,  .angle = 14,  .phase = 0.45F},
 }};
+// clang-format on
 constexpr float PIECE_BOB = 0.12F;
 constexpr float PIECE_SWAY = 5;  // degrees
 constexpr float PIECE_SECONDS = 2.6F;

@@ -11,7 +11,9 @@ constexpr glm::ivec2 SIZE{100, 200};
 
 // A square facing the viewer (towards smaller z) at depth `z`, of one colour, its normals all `normal`.
 void MakeSquare(Mesh& mesh, float z, glm::vec4 color, glm::vec3 normal = {0, 0, -1}) {
-    mesh.vertices = {{{-3, -3, z}, normal, color}, {{3, -3, z}, normal, color}, {{3, 3, z}, normal, color},
+    mesh.vertices = {{{-3, -3, z}, normal, color},
+                     {{3, -3, z}, normal, color},
+                     {{3, 3, z}, normal, color},
                      {{-3, 3, z}, normal, color}};
     mesh.indices = {0, 1, 2, 0, 2, 3};
     mesh.Changed();
