@@ -132,9 +132,11 @@ int GridItems::EvaluateAbilityVariant(const Item& piece, int colorN, bool affty,
 
 Routine<std::optional<GridItems::AbilityVariant>> GridItems::FindBestAbilityVariant(int abilityId, int afftyColor,
                                                                                     BattleMode mode, bool noTarget,
-                                                                                    bool restrictColor, bool tutorial) {
+                                                                                    bool restrictColor, bool tutorial,
+                                                                                    TargetFilter applicable) {
+    const auto accepts = [&](int x, int y) { return !applicable || applicable(x, y); };
     if (noTarget) {
-        co_yield AbilityVariant{.typeId = abilityId};
+        if (accepts(Point::Undefined.X(), Point::Undefined.Y())) co_yield AbilityVariant{.typeId = abilityId};
         co_return;
     }
     const int maxColor = restrictColor || mode == BattleMode::DeepBlast ? 5 : 6;
@@ -147,7 +149,7 @@ Routine<std::optional<GridItems::AbilityVariant>> GridItems::FindBestAbilityVari
     int bestWeight = -1;
     for (const auto& item : EnumItems()) {
         const bool counted = item->color >= 0 && item->color < COLORS && counts[static_cast<size_t>(item->color)] != 0;
-        if (item->abilityTarget() && counted) {
+        if (item->abilityTarget() && counted && accepts(item->x, item->y)) {
             const int w = EvaluateAbilityVariant(*item, counts[static_cast<size_t>(item->color)],
                                                  item->color == afftyColor, abilityId);
             if (w >= bestWeight) {

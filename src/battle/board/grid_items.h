@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -137,9 +138,12 @@ public:
                                    int extraColor);
     /// One piece per step; yields none until it yields its result. A search that finds no target yields none to
     /// the end.
-    /// `noTarget`, `restrictColor` and `tutorial` are the ability's table entries and the tutorial flag.
+    /// `noTarget`, `restrictColor` and `tutorial` are the ability's table entries and the tutorial flag; cells on
+    /// which the ability would not act (`applicable` false) are never chosen.
+    using TargetFilter = std::function<bool(int x, int y)>;
     Routine<std::optional<AbilityVariant>> FindBestAbilityVariant(int abilityId, int afftyColor, BattleMode mode,
-                                                                  bool noTarget, bool restrictColor, bool tutorial);
+                                                                  bool noTarget, bool restrictColor, bool tutorial,
+                                                                  TargetFilter applicable);
     int EvaluateAbilityVariant(const Item& piece, int colorN, bool affty, int abilityId) const;
 
     GridHost& host() const { return m_field; }
