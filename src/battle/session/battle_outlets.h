@@ -2,6 +2,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,7 +16,6 @@
 
 namespace sevenfold {
 
-class LocalData;
 class PlaySession;
 
 /// The sounds that the battle plays; silent before the audio driver exists.
@@ -78,8 +78,8 @@ struct BattleOutlets {
     BattleScreen& screen;
     BattleController& controller;
     BattleUi& ui;
-    /// The save store, told when a gadget is used; none in a headless battle.
-    LocalData* saveStore = nullptr;
+    /// Told when the local side used up a gadget (the inventory counts it and the save store keeps it).
+    std::function<void(int gadgetType)> gadgetApplied;
 };
 
 }  // namespace sevenfold

@@ -6,7 +6,6 @@
 #include "battle/play_setup.h"
 #include "engine/core/log.h"
 #include "meta/gadget_lists.h"
-#include "meta/gadgets.h"
 #include "meta/setup/heroes_setup.h"
 #include "meta/values.h"
 
@@ -74,7 +73,9 @@ std::optional<NetProps> OwnHand::GetProps() const {
         {Prop_UserLevel, DataSetup::TotalUserLevel->GetValueAsInteger()},
         {Prop_HeroId, DataSetup::HeroIdentifiers->GetValueAsString(DataSetup::ActiveHeroIdx->GetValueAsInteger())},
         {Prop_HeroLevel, DataSetup::AHO_Level->GetValueAsInteger()},
-        {Prop_Gadgets, DataSetup::SerializeGadgetsSelected()},
+        {Prop_Gadgets, DataSetup::SerializeGadgets(std::array{DataSetup::GadgetsSelected->GetValueAsInteger(0),
+                                                               DataSetup::GadgetsSelected->GetValueAsInteger(1)},
+                                                    2)},
     };
 }
 
@@ -131,7 +132,7 @@ bool NetHand::SetProps(const NetProps& table) {
     DataSetup::FoeGadgetSelect->SetValue(m_gadgetTypes[0], 0);
     DataSetup::FoeGadgetSelect->SetValue(m_gadgetTypes[1], 1);
 
-    const DataSetup::HeroPoints points = DataSetup::GetHeroPoints(hero, level);
+    const auto points = DataSetup::GetHeroPoints(hero, level);
     DataSetup::FOE_AssetActor->SetValue(DataSetup::HeroAssetActors->GetValueAsString(hero));
     DataSetup::FOE_Affinity->SetValue(DataSetup::HeroAffinities->GetValueAsInteger(hero));
     DataSetup::FOE_ValueAffty->SetValue(points.pointsAffty);

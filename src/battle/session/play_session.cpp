@@ -9,7 +9,6 @@
 #include "battle/play_setup.h"
 #include "battle/session/battle_values.h"
 #include "engine/core/log.h"
-#include "meta/gadgets.h"
 #include "meta/values.h"
 
 namespace sevenfold {
@@ -324,7 +323,7 @@ void PlaySession::OnAbilityApplied(bool isHeroic, int abilityType, glm::vec3 pos
         if (local) DataSetup::PlaySkillApplied->SetValue(DataSetup::PlaySkillApplied->GetValueAsInteger() + 1);
     } else {
         m_handTurn->DisableGadget(abilityType);
-        if (local && m_outlets.saveStore != nullptr) DataSetup::OnPlayGadgetApplied(abilityType, *m_outlets.saveStore);
+        if (local && m_outlets.gadgetApplied) m_outlets.gadgetApplied(abilityType);
     }
     m_outlets.screen.OnAbilityApply(isHeroic, local);
 }
