@@ -11,6 +11,8 @@
 #include "battle/session/battle_values.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
+#include "meta/gadget_lists.h"
+#include "meta/setup/heroes_setup.h"
 #include "meta/values.h"
 
 namespace sevenfold {
@@ -87,14 +89,13 @@ bool BrainHand::SetProps(const NetProps& table) {
 
     const PlayRandom::State state = PlayRandom::GetState();
     completed[Prop_RngState] = std::vector<int32_t>(state.begin(), state.end());
-    completed[Prop_HeroId] = DataSetup::HeroIdentifiers->GetValueAsString(heroIndex);
+    completed[Prop_HeroId] = std::string(DataSetup::GetHero(heroIndex).uid);
     completed[Prop_HeroLevel] = heroLevel;
     std::vector<int> gadgets = userLevel > 1 ? std::vector<int>{0, 1, 2} : std::vector<int>{0, 1};
     for (int i = static_cast<int>(gadgets.size()) - 1; i >= 1; --i) {
         std::swap(gadgets[static_cast<size_t>(i)], gadgets[static_cast<size_t>(LocalRandom().Range(0, i + 1))]);
     }
-    completed[Prop_Gadgets] =
-        DataSetup::GtIdentifiers->GetValueAsString(gadgets[0]) + "," + DataSetup::GtIdentifiers->GetValueAsString(gadgets[1]);
+    completed[Prop_Gadgets] = DataSetup::SerializeGadgets(gadgets, 2);
     return NetHand::SetProps(completed);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/ability/play_ability.h"
-#include "battle/board/null_views.h"
+#include "battle/ability/ability_probe.h"
 #include "battle/play_setup.h"
 #include "battle/session/battle_values.h"
 #include "battle/session/play_hand.h"
@@ -118,15 +118,7 @@ float PlayBrain::AbilityDelay(bool noTarget) const {
 }
 
 bool PlayBrain::IsApplicable(int kind, int x, int y) const {
-    std::unique_ptr<PlayAbility> ability = PlayAbility::Create(kind);
-    if (!ability) return false;
-    NullFieldView view;
-    ability->Bind(m_grid, view);
-    const bool noTarget = DataSetup::IsAbilityNoTarget(kind);
-    if (!noTarget && !ability->HandleInputClick(x, y)) return false;
-    // The first step of a board routine only reads the board; it ends at once when nothing would be acted on.
-    ItemList collected;
-    return ability->Apply(Point{x, y}, Point::Undefined, collected);
+    return IsAbilityApplicable(m_grid, kind, Point{x, y}, Point::Undefined);
 }
 
 StepRoutine PlayBrain::TurnAbility(TurnType type, int kind) {

@@ -41,6 +41,8 @@ public:
     void OnSwitchTurn(int handIndex, int nextRound);
     void QueueActivateAbility(int type);
     void NetOperation(const PlayOperate::Wire& data);
+    /// Queues an operation of the local side as if its input or buttons had made it (replays use this).
+    void QueueLocalOperation(const PlayOperate& op) { QueueOperation(op); }
     bool IsBusy() const;
     void Close(bool animate);
     bool closed() const { return m_closed; }

@@ -57,7 +57,7 @@ void PlayHand::DisableGadget(int typeId) {
 OwnHand::OwnHand() : PlayHand(DataSetup::OwnGadgetStates) {
     skillType = DataSetup::GetHeroSkillType(DataSetup::ActiveHeroIdx->GetValueAsInteger());
     skillValue = DataSetup::AHO_ValueSkill->GetValueAsInteger();
-    afftyColor = DataSetup::AHO_Affinity->GetValueAsInteger() + PlaySetup::AFFTY_COLOR_BASE;
+    afftyColor = DataSetup::GetHero(DataSetup::ActiveHeroIdx->GetValueAsInteger()).affinity + PlaySetup::AFFTY_COLOR_BASE;
     afftyValue = DataSetup::AHO_ValueAffty->GetValueAsInteger();
     m_gadgetTypes = {DataSetup::GadgetsSelected->GetValueAsInteger(0),
                      DataSetup::GadgetsSelected->GetValueAsInteger(1)};
@@ -71,7 +71,7 @@ std::optional<NetProps> OwnHand::GetProps() const {
         {Prop_NickName, DataSetup::UserNickName->GetValueAsString()},
         {Prop_Avatar, DataSetup::AvatarOwnImage->GetValueAsString()},
         {Prop_UserLevel, DataSetup::TotalUserLevel->GetValueAsInteger()},
-        {Prop_HeroId, DataSetup::HeroIdentifiers->GetValueAsString(DataSetup::ActiveHeroIdx->GetValueAsInteger())},
+        {Prop_HeroId, std::string(DataSetup::GetHero(DataSetup::ActiveHeroIdx->GetValueAsInteger()).uid)},
         {Prop_HeroLevel, DataSetup::AHO_Level->GetValueAsInteger()},
         {Prop_Gadgets, DataSetup::SerializeGadgets(std::array{DataSetup::GadgetsSelected->GetValueAsInteger(0),
                                                                DataSetup::GadgetsSelected->GetValueAsInteger(1)},
@@ -133,8 +133,8 @@ bool NetHand::SetProps(const NetProps& table) {
     DataSetup::FoeGadgetSelect->SetValue(m_gadgetTypes[1], 1);
 
     const auto points = DataSetup::GetHeroPoints(hero, level);
-    DataSetup::FOE_AssetActor->SetValue(DataSetup::HeroAssetActors->GetValueAsString(hero));
-    DataSetup::FOE_Affinity->SetValue(DataSetup::HeroAffinities->GetValueAsInteger(hero));
+    DataSetup::FOE_AssetActor->SetValue(DataSetup::GetHero(hero).assetchr);
+    DataSetup::FOE_Affinity->SetValue(DataSetup::GetHero(hero).affinity);
     DataSetup::FOE_ValueAffty->SetValue(points.pointsAffty);
     afftyColor = DataSetup::FOE_Affinity->GetValueAsInteger() + PlaySetup::AFFTY_COLOR_BASE;
     afftyValue = points.pointsAffty;

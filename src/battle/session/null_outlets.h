@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "battle/board/null_views.h"
+#include "battle/session/battle_outlets.h"
+
+namespace sevenfold {
+
+/// The battle's outside world for battles played without a window, sound or interface: the trace tool and tests.
+/// It remembers how the last battle ended.
+class NullBattleOutlets final : public BattlePresentation,
+                                public BattleAudio,
+                                public BattleScreen,
+                                public BattleController,
+                                public BattleUi {
+public:
+    BattleOutlets outlets() { return {.presentation = *this, .screen = *this, .controller = *this, .ui = *this}; }
+
+    std::unique_ptr<FieldView> CreateFieldView(const std::optional<CellPattern>&) override {
+        return std::make_unique<NullFieldView>();
+    }
+    const BoardPointer* boardPointer(FieldView&) override { return nullptr; }
+    const AttackSignals* attackSignals() override { return nullptr; }
+    BattleAudio& audio() override { return *this; }
+
+    void Sound(AudioID, bool) override {}
+    void Variant(AudioID, int, float) override {}
+
+    void SetPlaySession(PlaySession&) override {}
+    void OnStartPlay() override {}
+    void OnGameOver() override {}
+    void OnSkillCharge(bool, int) override {}
+    void NetSkillActivate(bool) override {}
+    void NetGadgetActivate(int) override {}
+    void OnAbilityApply(bool, bool) override {}
+    void OnAbilityFinalize(bool, bool, bool) override {}
+
+    void OnNetworkOpponentFound() override { ++opponentsFound; }
+    void OnNetworkPlayError() override { ++playErrors; }
+    void OnGameOver(const std::string& opponentUserId) override {
+        gameOver = opponentUserId;
+        if (onGameOver) onGameOver();
+    }
+
+    void ShowPopup(PopupID popup) override { lastPopup = popup; }
+    void HideActivePopup() override { lastPopup.reset(); }
+    void EmitTextFlyer(std::string_view, glm::vec3, bool) override {}
+    void ClearTextFlyer() override {}
+
+    int opponentsFound = 0;
+    int playErrors = 0;
+    std::optional<std::string> gameOver;
+    std::optional<PopupID> lastPopup;
+    /// Called when a battle ends, while its board still stands.
+    std::function<void()> onGameOver;
+};
+
+}  // namespace sevenfold

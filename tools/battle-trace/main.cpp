@@ -1,0 +1,70 @@
+// battle-trace FILE...: plays battle scripts through the real battle session, field and board, without a window,
+// and prints their traces on standard output. A script that cannot be read gets one line on standard error and
+// the status 2.
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "battle/replay/battle_runner.h"
+#include "battle/replay/battle_script.h"
+#include "engine/core/host.h"
+
+namespace {
+
+constexpr int STATUS_FAULT = 2;
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays battle scripts and prints their traces."};
+    std::vector<std::string> files;
+    app.add_option("FILE", files, "battle scripts")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "battle-trace: {}\n", error.what());
+        return STATUS_FAULT;
+    }
+
+    const auto profile = std::filesystem::temp_directory_path() / "battle-trace";
+    engine::Host host({.clock = engine::Clock(std::chrono::system_clock::time_point{}, date::locate_zone("UTC")),
+                       .seed = 1,
+                       .profile = profile});
+    for (const std::string& path : files) {
+        const std::optional<std::string> text = ReadFile(path);
+        if (!text) {
+            fmt::print(stderr, "{}:0: cannot be read\n", path);
+            return STATUS_FAULT;
+        }
+        const std::string name = std::filesystem::path(path).filename().string();
+        const auto parsed = sevenfold::ParseBattleScript(name, *text);
+        if (const auto* fault = std::get_if<sevenfold::ScriptFault>(&parsed)) {
+            fmt::print(stderr, "{}:{}: {}\n", path, fault->line, fault->fault);
+            return STATUS_FAULT;
+        }
+        std::string fault;
+        const std::string trace = sevenfold::TraceBattle(std::get<sevenfold::BattleScript>(parsed), &fault);
+        if (!fault.empty()) {
+            fmt::print(stderr, "{}:0: {}\n", path, fault);
+            return STATUS_FAULT;
+        }
+        fmt::print("{}", trace);
+        std::fflush(stdout);
+    }
+    return 0;
+}
