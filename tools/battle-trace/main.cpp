@@ -1,8 +1,8 @@
 // battle-trace FILE...: plays battle scripts through the real battle session, field and board, without a window,
 // and prints their traces on standard output. A script that cannot be read gets one line on standard error and
 // the status 2.
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdio>

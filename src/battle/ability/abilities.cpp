@@ -93,9 +93,7 @@ public:
 class BlueRedInverse : public GadgetAbility {
 public:
     Final final() const override { return Final::Void; }
-    StepRoutine ApplyInternal(Point, Point, ItemList&) override {
-        return m_grid->ApplyAbilityBlueRedInverse(*m_view);
-    }
+    StepRoutine ApplyInternal(Point, Point, ItemList&) override { return m_grid->ApplyAbilityBlueRedInverse(*m_view); }
 };
 
 class ExtraMove : public GadgetAbility {

@@ -10,9 +10,9 @@ namespace sevenfold {
 namespace {
 
 constexpr std::array<AbilityType, 10> _ABILITIES_RESTRICT_COLOR = {
-    AbilityType::Falling,   AbilityType::Repaint,    AbilityType::ConvertRandom, AbilityType::Replicate,
-    AbilityType::RemovePairs, AbilityType::AutoMoves, AbilityType::RemoveColor,  AbilityType::ColorLines,
-    AbilityType::LinkColor, AbilityType::ReplicateKick,
+    AbilityType::Falling,     AbilityType::Repaint,       AbilityType::ConvertRandom, AbilityType::Replicate,
+    AbilityType::RemovePairs, AbilityType::AutoMoves,     AbilityType::RemoveColor,   AbilityType::ColorLines,
+    AbilityType::LinkColor,   AbilityType::ReplicateKick,
 };
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/ability/play_ability.h"
 #include "battle/ability/ability_probe.h"
+#include "battle/ability/play_ability.h"
 #include "battle/play_setup.h"
 #include "battle/session/battle_values.h"
 #include "battle/session/play_hand.h"
@@ -124,9 +124,9 @@ bool PlayBrain::IsApplicable(int kind, int x, int y) const {
 StepRoutine PlayBrain::TurnAbility(TurnType type, int kind) {
     co_yield Step{};
     const bool noTarget = DataSetup::IsAbilityNoTarget(kind);
-    auto search = m_grid.FindBestAbilityVariant(
-        kind, m_hand->afftyColor, m_battleMode, noTarget, PlayAbility::IsRestrictColor(kind), IsTutorialBattle(),
-        [this, kind](int x, int y) { return IsApplicable(kind, x, y); });
+    auto search = m_grid.FindBestAbilityVariant(kind, m_hand->afftyColor, m_battleMode, noTarget,
+                                                PlayAbility::IsRestrictColor(kind), IsTutorialBattle(),
+                                                [this, kind](int x, int y) { return IsApplicable(kind, x, y); });
     std::optional<GridItems::AbilityVariant> found;
     while (search.Next()) {
         if (*search.value()) {
@@ -179,7 +179,8 @@ int PlayBrain::EvaluateApplyGadget(int kind) const {
     switch (static_cast<AbilityType>(kind)) {
         case AbilityType::DestroyItem:
             if (big || lengthy ||
-                !m_grid.IsOneOfItemTypeExist({ItemType::RocketV, ItemType::RocketH, ItemType::Bomb, ItemType::Lighting})) {
+                !m_grid.IsOneOfItemTypeExist(
+                    {ItemType::RocketV, ItemType::RocketH, ItemType::Bomb, ItemType::Lighting})) {
                 return 0;
             }
             a = behind + 2 * late;

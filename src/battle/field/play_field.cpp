@@ -144,7 +144,9 @@ void PlayField::FinalizeMove() {
 
 // --- Operations -------------------------------------------------------------------------------------------------
 
-void PlayField::QueueActivateAbility(int type) { QueueOperation(PlayOperate(PlayOperate::Action::AbilityActive, type)); }
+void PlayField::QueueActivateAbility(int type) {
+    QueueOperation(PlayOperate(PlayOperate::Action::AbilityActive, type));
+}
 
 void PlayField::NetOperation(const PlayOperate::Wire& data) { QueueOperation(PlayOperate::Deserialize(data)); }
 
@@ -241,8 +243,8 @@ void PlayField::ApplyActiveAbility(Point src, Point dst, bool remote) {
     if (!m_ability->Apply(src, dst, m_Collected)) return;
     // An ability without a target may come without a cell; its points then rise from the board's centre.
     const Point at = OnBoard(src) ? src : Point{BOARD_CENTRE, BOARD_CENTRE};
-    m_session.OnAbilityApplied(m_ability->isHeroic(), type, CellToWorld(static_cast<float>(at.X()),
-                                                                        static_cast<float>(at.Y())));
+    m_session.OnAbilityApplied(m_ability->isHeroic(), type,
+                               CellToWorld(static_cast<float>(at.X()), static_cast<float>(at.Y())));
     if (m_ability) SetPauseTime(m_ability->pauseApply());
 }
 
@@ -349,8 +351,8 @@ void PlayField::ScoreCollectedItems() {
 // --- Pieces -----------------------------------------------------------------------------------------------------
 
 std::shared_ptr<Item> PlayField::CreateItemForMode(int x, int y, int color, GridItems::FillMode fillmode) {
-    std::shared_ptr<Item> item = CreateModeItem(*m_gridItems, m_battleMode, m_colorJoin, x, y, color, fillmode,
-                                                m_skillColor);
+    std::shared_ptr<Item> item =
+        CreateModeItem(*m_gridItems, m_battleMode, m_colorJoin, x, y, color, fillmode, m_skillColor);
     item->SetView(m_fieldView->CreateItemView(*item));
     return item;
 }

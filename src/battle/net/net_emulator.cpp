@@ -109,7 +109,8 @@ void NetEmulator::OnPause(bool isPaused) {
     if (!isPaused) return;
     m_disconnect = true;
     SetStatus(NetConnectStatus::ConnectLost);
-    m_timeService = static_cast<float>(engine::Host::current().random().Range(PAUSE_RECHECK_MIN, PAUSE_RECHECK_MAX + 1));
+    m_timeService =
+        static_cast<float>(engine::Host::current().random().Range(PAUSE_RECHECK_MIN, PAUSE_RECHECK_MAX + 1));
 }
 
 void NetEmulator::Close() {

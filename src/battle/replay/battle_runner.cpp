@@ -108,10 +108,10 @@ BattleRunner::BattleRunner(const BattleScript& script) : m_script(script) {
     // The seed goes in just before the start board: the session's own reseeding at its creation comes first.
     PlayRandom::SetSeed(script.seed);
     const NetProps remote = RemoteProps(localFirst ? script.second : script.first);
-    m_session->SetRoomConnectFactory([remote, localFirst](INetConnectHandler& handler, BattleMode, const std::string&,
-                                                          const NetProps&) {
-        return std::make_unique<ScriptConnection>(handler, remote, localFirst);
-    });
+    m_session->SetRoomConnectFactory(
+        [remote, localFirst](INetConnectHandler& handler, BattleMode, const std::string&, const NetProps&) {
+            return std::make_unique<ScriptConnection>(handler, remote, localFirst);
+        });
     m_session->StartMatching();
     if (m_outlets.playErrors > 0 || m_session->handTurn() == nullptr) return;
     m_session->StartPlay();
@@ -164,11 +164,10 @@ std::string BattleRunner::State() const {
                            list.GetValueAsInteger(DataIndexOfMover(1)));
     };
     const PlayRandom::State rng = PlayRandom::GetState();
-    std::string line = fmt::format("round {} turn {} moves {} score {} charge {} rng {} {} board",
-                                   DataSetup::PlayRoundNumber->GetValueAsInteger(), MoverToMove(),
-                                   byMover(*DataSetup::PlayCounterTurns), byMover(*DataSetup::PlayHandScore),
-                                   byMover(*DataSetup::PlayCounterSkill), static_cast<uint32_t>(rng[4]),
-                                   static_cast<uint32_t>(rng[5]));
+    std::string line = fmt::format(
+        "round {} turn {} moves {} score {} charge {} rng {} {} board", DataSetup::PlayRoundNumber->GetValueAsInteger(),
+        MoverToMove(), byMover(*DataSetup::PlayCounterTurns), byMover(*DataSetup::PlayHandScore),
+        byMover(*DataSetup::PlayCounterSkill), static_cast<uint32_t>(rng[4]), static_cast<uint32_t>(rng[5]));
     const PlayField* playField = m_session->playField();
     for (int x = 0; x < PlaySetup::GridSX; ++x) {
         for (int y = 0; y < PlaySetup::GridSY; ++y) {

@@ -93,7 +93,8 @@ std::variant<BattleScript, ScriptFault> ParseBattleScript(std::string_view name,
             for (int i = 0; i < 2; ++i) {
                 side.gadgets[i] = std::string(words[3 + i]);
                 const auto gadget = DataSetup::DeserializeGadgets(side.gadgets[i]);
-                if (!gadget || gadget->size() != 1 || (*gadget)[0] < 0) return fault("unknown gadget " + side.gadgets[i]);
+                if (!gadget || gadget->size() != 1 || (*gadget)[0] < 0)
+                    return fault("unknown gadget " + side.gadgets[i]);
             }
             (key == "first" ? hasFirst : hasSecond) = true;
         } else if (key == "op") {

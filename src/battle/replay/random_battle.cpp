@@ -98,7 +98,8 @@ PlayOperate::Wire NextOperation(Chooser& choose, PlaySession& session, PlayField
         for (int tries = 0; tries < 20; ++tries) {
             const Point a{choose.Below(SIZE - 1), choose.Below(SIZE)};
             const Point b{a.X() + 1, a.Y()};
-            if (!grid.IsValidSwap(a.X(), a.Y(), b.X(), b.Y())) return Wire(PlayOperate(PlayOperate::Action::Swing, a, b));
+            if (!grid.IsValidSwap(a.X(), a.Y(), b.X(), b.Y()))
+                return Wire(PlayOperate(PlayOperate::Action::Swing, a, b));
         }
     }
     std::vector<GridItems::MoveVariant> moves;

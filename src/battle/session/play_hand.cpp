@@ -21,9 +21,7 @@ int PlayHand::countTurns() const { return DataSetup::PlayCounterTurns->GetValueA
 
 void PlayHand::countTurns(int value) { DataSetup::PlayCounterTurns->SetValue(value, dataidx()); }
 
-void PlayHand::ChangeTurnCount(int delta) {
-    countTurns(std::clamp(countTurns() + delta, 0, PlaySetup::TURN_MOVES));
-}
+void PlayHand::ChangeTurnCount(int delta) { countTurns(std::clamp(countTurns() + delta, 0, PlaySetup::TURN_MOVES)); }
 
 int PlayHand::countSkill() const { return DataSetup::PlayCounterSkill->GetValueAsInteger(dataidx()); }
 
@@ -57,7 +55,8 @@ void PlayHand::DisableGadget(int typeId) {
 OwnHand::OwnHand() : PlayHand(DataSetup::OwnGadgetStates) {
     skillType = DataSetup::GetHeroSkillType(DataSetup::ActiveHeroIdx->GetValueAsInteger());
     skillValue = DataSetup::AHO_ValueSkill->GetValueAsInteger();
-    afftyColor = DataSetup::GetHero(DataSetup::ActiveHeroIdx->GetValueAsInteger()).affinity + PlaySetup::AFFTY_COLOR_BASE;
+    afftyColor =
+        DataSetup::GetHero(DataSetup::ActiveHeroIdx->GetValueAsInteger()).affinity + PlaySetup::AFFTY_COLOR_BASE;
     afftyValue = DataSetup::AHO_ValueAffty->GetValueAsInteger();
     m_gadgetTypes = {DataSetup::GadgetsSelected->GetValueAsInteger(0),
                      DataSetup::GadgetsSelected->GetValueAsInteger(1)};
@@ -74,8 +73,8 @@ std::optional<NetProps> OwnHand::GetProps() const {
         {Prop_HeroId, std::string(DataSetup::GetHero(DataSetup::ActiveHeroIdx->GetValueAsInteger()).uid)},
         {Prop_HeroLevel, DataSetup::AHO_Level->GetValueAsInteger()},
         {Prop_Gadgets, DataSetup::SerializeGadgets(std::array{DataSetup::GadgetsSelected->GetValueAsInteger(0),
-                                                               DataSetup::GadgetsSelected->GetValueAsInteger(1)},
-                                                    2)},
+                                                              DataSetup::GadgetsSelected->GetValueAsInteger(1)},
+                                                   2)},
     };
 }
 
