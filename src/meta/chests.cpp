@@ -24,6 +24,22 @@ constexpr int GEMS_ROUNDING = 10;
 
 int RoundUp(int value, int multiple) { return (value + multiple - 1) / multiple * multiple; }
 
+bool IsCurrencyOnly() { return TotalUserLevel->valueOf() < MINLEVEL_PRIZES || RandomValue() < CURRENCY_ONLY_CHANCE; }
+
+std::vector<UnboxingRewardType> Options() {
+    std::vector<UnboxingRewardType> options;
+    if (!TimeGoldPass->countdown()) options.push_back(UnboxingRewardType::GoldPass);
+    if (!TimeDoubleCups->countdown()) options.push_back(UnboxingRewardType::Doubler);
+    if (FindNextLockedAvatarsPack(false, false) >= 0) options.push_back(UnboxingRewardType::Avatars);
+    if (IsPossibleHeroPowerCharge()) options.push_back(UnboxingRewardType::Power);
+    return options;
+}
+
+int Count(RandomRewardRate rate) {
+    if (rate == RandomRewardRate::Low) return 1;
+    return RandomValue() < SINGLE_ITEM_CHANCE ? 1 : 2;
+}
+
 }  // namespace
 
 void SetUnboxingCurrency(LocalData& data, bool restartTimer, int multiply) {
@@ -51,25 +67,23 @@ void SetUnboxingGadgets(LocalData& data, bool restartTimer) {
     if (restartTimer) RestartGiftTimer(*TimeGetGadget, data);
 }
 
-bool UnboxingIsCurrencyOnly() {
-    return TotalUserLevel->valueOf() < MINLEVEL_PRIZES || RandomValue() < CURRENCY_ONLY_CHANCE;
+void GenerateUnboxingRewards(RandomRewardRate rate, const std::function<void(UnboxingRewardType)>& apply) {
+    if (IsCurrencyOnly()) {
+        apply(UnboxingRewardType::Currency);
+        return;
+    }
+    std::vector<UnboxingRewardType> options = Options();
+    if (options.empty()) {
+        apply(UnboxingRewardType::Currency);
+        return;
+    }
+    const int count = std::min(Count(rate), static_cast<int>(options.size()));
+    for (int i = 0; i < count; ++i) {
+        const int pick = RandomRange(0, static_cast<int>(options.size()));
+        apply(options[static_cast<std::size_t>(pick)]);
+        options.erase(options.begin() + pick);
+    }
 }
-
-std::vector<UnboxingRewardType> UnboxingOptions() {
-    std::vector<UnboxingRewardType> options;
-    if (!TimeGoldPass->countdown()) options.push_back(UnboxingRewardType::GoldPass);
-    if (!TimeDoubleCups->countdown()) options.push_back(UnboxingRewardType::Doubler);
-    if (FindNextLockedAvatarsPack(false, false) >= 0) options.push_back(UnboxingRewardType::Avatars);
-    if (IsPossibleHeroPowerCharge()) options.push_back(UnboxingRewardType::Power);
-    return options;
-}
-
-int UnboxingCount(RandomRewardRate rate) {
-    if (rate == RandomRewardRate::Low) return 1;
-    return RandomValue() < SINGLE_ITEM_CHANCE ? 1 : 2;
-}
-
-int UnboxingDraw(int optionsLeft) { return RandomRange(0, optionsLeft); }
 
 void SetUnboxingRandomRewards(LocalData& data, RandomRewardRate rate, bool& isCurrency) {
     isCurrency = false;

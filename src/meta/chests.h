@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <functional>
 
 #include "data/save/local_data.h"
 
@@ -20,34 +20,8 @@ void SetUnboxingGadgets(LocalData& data, bool restartTimer);
 /// Opens a random chest; `isCurrency` tells which chest screen shows it.
 void SetUnboxingRandomRewards(LocalData& data, RandomRewardRate rate, bool& isCurrency);
 
-/// Draws a random chest's contents: distinct kinds, each applied before the next is drawn, so the options are
-/// taken from the state as it is then. `apply` is called with each kind in turn.
-template <typename Apply>
-void GenerateUnboxingRewards(RandomRewardRate rate, Apply&& apply);
-
-std::vector<UnboxingRewardType> UnboxingOptions();
-bool UnboxingIsCurrencyOnly();
-int UnboxingCount(RandomRewardRate rate);
-int UnboxingDraw(int optionsLeft);
-
-template <typename Apply>
-void GenerateUnboxingRewards(RandomRewardRate rate, Apply&& apply) {
-    if (UnboxingIsCurrencyOnly()) {
-        apply(UnboxingRewardType::Currency);
-        return;
-    }
-    std::vector<UnboxingRewardType> options = UnboxingOptions();
-    if (options.empty()) {
-        apply(UnboxingRewardType::Currency);
-        return;
-    }
-    const int count = std::min(UnboxingCount(rate), static_cast<int>(options.size()));
-    for (int i = 0; i < count; ++i) {
-        const int pick = UnboxingDraw(static_cast<int>(options.size()));
-        const UnboxingRewardType kind = options[static_cast<std::size_t>(pick)];
-        apply(kind);
-        options.erase(options.begin() + pick);
-    }
-}
+/// Draws a random chest's contents: distinct kinds, each handed to `apply` before the next is drawn, so that every
+/// draw sees the state the earlier ones left.
+void GenerateUnboxingRewards(RandomRewardRate rate, const std::function<void(UnboxingRewardType)>& apply);
 
 }  // namespace sevenfold::DataSetup
