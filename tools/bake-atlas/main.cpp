@@ -113,18 +113,13 @@ bool Rasterise(Sprite& sprite, double scale) {
     for (int y = 0; y < sprite.height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
         for (int x = 0; x < sprite.width; ++x) {
-            // Cairo keeps premultiplied ARGB words; a PNG wants straight RGBA bytes.
+            // Cairo keeps premultiplied ARGB words, and the GPU takes premultiplied RGBA bytes.
             const uint32_t pixel = row[x];
-            const uint32_t alpha = pixel >> 24;
             uint8_t* out = &sprite.rgba[(static_cast<size_t>(y) * sprite.width + x) * 4];
-            const auto straight = [alpha](uint32_t value) {
-                return static_cast<uint8_t>(alpha == 0 ? 0
-                                                       : std::min<uint32_t>(255, (value * 255 + alpha / 2) / alpha));
-            };
-            out[0] = straight(pixel >> 16 & 0xFF);
-            out[1] = straight(pixel >> 8 & 0xFF);
-            out[2] = straight(pixel & 0xFF);
-            out[3] = static_cast<uint8_t>(alpha);
+            out[0] = static_cast<uint8_t>(pixel >> 16 & 0xFF);
+            out[1] = static_cast<uint8_t>(pixel >> 8 & 0xFF);
+            out[2] = static_cast<uint8_t>(pixel & 0xFF);
+            out[3] = static_cast<uint8_t>(pixel >> 24);
         }
     }
     cairo_surface_destroy(surface);

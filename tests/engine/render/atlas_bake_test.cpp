@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec4.hpp>
+
 #include "engine/render/image.h"
 
 namespace engine {
@@ -50,7 +52,8 @@ protected:
 
 TEST_F(AtlasBakeTest, PacksSpritesAtScaleAndIndexesThem) {
     const std::string square = Write("square.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="20">
-<rect width="10" height="20" fill="#FF0000"/></svg>)");
+<rect width="10" height="10" fill="#FF0000"/><rect y="10" width="10" height="10" fill="#FFFFFF" fill-opacity="0.5"/>
+</svg>)");
     const std::string wide = Write("wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 5">
 <rect width="30" height="5" fill="#0000FF"/></svg>)");
     const Outcome outcome = Bake("UI/square=" + square + " UI/wide=" + wide);
@@ -81,9 +84,12 @@ TEST_F(AtlasBakeTest, PacksSpritesAtScaleAndIndexesThem) {
     const auto image = Image::Decode(bytes);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, width);
-    const uint8_t* inside = image->row(y + h / 2) + static_cast<size_t>(x + w / 2) * 4;
-    EXPECT_EQ(inside[0], 255);
-    EXPECT_EQ(inside[3], 255);
+    const uint8_t* red = image->row(y + h / 4) + static_cast<size_t>(x + w / 2) * 4;
+    EXPECT_EQ(glm::ivec4(red[0], red[1], red[2], red[3]), glm::ivec4(255, 0, 0, 255));
+    // Pages hold premultiplied colour, as the renderer blends it: half-covered white is half grey.
+    const uint8_t* pale = image->row(y + h * 3 / 4) + static_cast<size_t>(x + w / 2) * 4;
+    EXPECT_NEAR(pale[0], 128, 1);
+    EXPECT_NEAR(pale[3], 128, 1);
 }
 
 TEST_F(AtlasBakeTest, AMalformedSpriteFailsWithItsFileAndLine) {
