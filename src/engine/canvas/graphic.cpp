@@ -1,6 +1,7 @@
 #include "engine/canvas/graphic.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/copy_map.h"
@@ -30,6 +31,20 @@ Rect Graphic::rect() const {
     return {-size * 0.5f, size};
 }
 
+Rect Graphic::WorldBounds() const {
+    const Rect local = rect();
+    const Transform& transform = object().transform();
+    glm::vec2 lo(std::numeric_limits<float>::max());
+    glm::vec2 hi(std::numeric_limits<float>::lowest());
+    for (glm::vec2 corner :
+         {local.min(), local.max(), glm::vec2(local.min().x, local.max().y), glm::vec2(local.max().x, local.min().y)}) {
+        const glm::vec3 world = transform.TransformPoint({corner, 0});
+        lo = glm::min(lo, glm::vec2(world));
+        hi = glm::max(hi, glm::vec2(world));
+    }
+    return {lo, hi - lo};
+}
+
 void Graphic::Remap(const CopyMap&) {
     m_rect = nullptr;
     m_rect_version = ~0u;
@@ -53,19 +68,11 @@ void Graphic::Draw(DrawList& list) {
     const float alpha = m_color.a * m_inherited_alpha;
     if (alpha <= 0.0f) return;
     if (m_dirty || rect() != m_built_rect) Rebuild();
-    const Transform& transform = object().transform();
     if (m_clip) {
         // Cull what lies wholly outside the mask; the rest is clipped by the renderer.
-        glm::vec2 lo(1e30f);
-        glm::vec2 hi(-1e30f);
-        const Rect local = m_built_rect;
-        for (glm::vec2 corner : {local.min(), local.max(), glm::vec2(local.min().x, local.max().y),
-                                 glm::vec2(local.max().x, local.min().y)}) {
-            const glm::vec3 world = transform.TransformPoint({corner, 0});
-            lo = glm::min(lo, glm::vec2(world));
-            hi = glm::max(hi, glm::vec2(world));
-        }
-        if (hi.x < m_clip->min().x || hi.y < m_clip->min().y || lo.x > m_clip->max().x || lo.y > m_clip->max().y) {
+        const Rect bounds = WorldBounds();
+        if (bounds.max().x < m_clip->min().x || bounds.max().y < m_clip->min().y || bounds.min().x > m_clip->max().x ||
+            bounds.min().y > m_clip->max().y) {
             return;
         }
         list.PushClip(m_clip->min(), m_clip->max());

@@ -49,6 +49,9 @@ public:
     Rect rect() const;
     RectTransform* rect_transform() const;
 
+    /// The world rectangle that the graphic covers, as of now.
+    Rect WorldBounds() const;
+
     /// Makes the mesh again before the next draw.
     void SetVerticesDirty() { m_dirty = true; }
 

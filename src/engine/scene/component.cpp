@@ -1,6 +1,5 @@
 #include "engine/scene/component.h"
 
-#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
@@ -29,10 +28,8 @@ void Component::SuspendWork(Work kinds, bool suspended) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!m_live) {
-        LogWarning("A routine cannot start on {}: it is inactive", m_object ? m_object->path() : "a free component");
-        return {};
-    }
+    // A control refreshed while hidden may ask for one; it gets none, and starts afresh when it is shown.
+    if (!m_live) return {};
     return scene().routines().Start(*this, std::move(routine), scene().frame());
 }
 

@@ -57,7 +57,8 @@ public:
     void SuspendWork(Work kinds, bool suspended);
 
     /// Runs the routine's first step at once, and the rest as its waits end. The routine ends when this component
-    /// stops being live or is destroyed. On a component that is not live the routine does not start.
+    /// stops being live or is destroyed. On a component that is not live the routine does not start and the handle
+    /// is empty.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();

@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene_file.h"
+#include "engine/text/text_layout.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace engine::testing {
@@ -123,6 +124,48 @@ TEST_F(CanvasTest, MasksClipAndGroupsFadeThePixelsDrawn) {
     EXPECT_NEAR(faded.b, 255, 1);
     // A farther element draws before the nearer back, so the back hides it.
     EXPECT_EQ(At(*image, 95, 195), glm::ivec4(0, 0, 255, 255));
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(CanvasTest, TextsWrapShrinkAndReadTagsOnlyWhereAsked) {
+    Object& canvas = Load(R"(
+        <object name="Title"><Rect anchors="0 1 0 1" pivot="0 1" position="10 -10" size="60 30"/><CanvasGroup alpha="0.5"/>
+            <Text text="Extraordinary" size="30" shrink="true" min-size="5" color="#ffffff"/></object>
+        <object name="Plain"><Rect size="100 40"/><Text text="&lt;color=#ff0000&gt;7&lt;/color&gt;" size="20"/></object>
+        <object name="Tagged"><Rect size="100 40"/>
+            <Text text="&lt;color=#ff0000&gt;7&lt;/color&gt;" size="20" color-tags="true"/></object>
+        <object name="Fitted"><Rect anchors="0 0 0 0" pivot="0 0" size="80 0"/><ContentSizeFitter fit-height="true"/>
+            <Text text="one two three four five six" size="20" wrap="true"/></object>
+    )");
+    (void)canvas;
+    DrawList list;
+    runner.Frame(&list);
+    std::vector<const TextRun*> runs;
+    for (const auto& command : list.commands()) {
+        if (command.kind == DrawList::Kind::Text) runs.push_back(&list.text(command.index));
+    }
+    ASSERT_EQ(runs.size(), 4u);
+    const TextRun& title = *runs[0];
+    EXPECT_LT(title.layout->size(), 30);
+    EXPECT_LE(title.layout->extent().x, 60);
+    EXPECT_FLOAT_EQ(title.color.a, 0.5f);
+    // The run starts at the rectangle's top-left corner, one canvas unit being a tenth of a world unit.
+    EXPECT_NEAR(title.origin.x, (10 - 50) / 10.0f, 1e-4);
+    EXPECT_NEAR(title.origin.y, (190 - 100) / 10.0f, 1e-4);
+    EXPECT_NEAR(title.scale, 0.1f, 1e-6);
+
+    EXPECT_GT(runs[1]->layout->glyphs().size(), 10u);
+    ASSERT_EQ(runs[2]->layout->glyphs().size(), 1u);
+    EXPECT_TRUE(runs[2]->layout->glyphs()[0].tinted);
+
+    const Rect fitted = WorldRect("Canvas/Fitted");
+    EXPECT_GE(runs[3]->layout->line_count(), 2);
+    EXPECT_NEAR(fitted.size.y, runs[3]->layout->extent().y, 0.5);
 }
 
 }  // namespace
