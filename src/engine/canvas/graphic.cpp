@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other) : Component(other), Tinted(other), m_color(other.m_color) {}
+Graphic::Graphic(const Graphic& other)
+    : Component(other), Tinted(other), blend(other.blend), m_color(other.m_color) {}
 
 void Graphic::color(const Color& color) {
     if (color == m_color) return;
@@ -88,6 +89,7 @@ void Graphic::DrawQuads(DrawList& list, float alpha) {
     for (size_t at = 0; at + 3 < m_vertices.size(); at += 4) {
         Quad quad;
         quad.texture = image;
+        quad.blend = blend;
         for (size_t corner = 0; corner < 4; ++corner) {
             const CanvasVertex& vertex = m_vertices[at + corner];
             Color color = vertex.color;

@@ -40,6 +40,9 @@ public:
     Graphic(const Graphic& other);
     Graphic& operator=(const Graphic&) = delete;
 
+    /// How the graphic's quads meet what is below them: glows add.
+    Blend blend = Blend::Normal;
+
     const Color& color() const { return m_color; }
     void color(const Color& color);
     Color tint() const override { return m_color; }

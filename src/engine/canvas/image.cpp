@@ -222,6 +222,12 @@ void SpriteImage::Register() {
                       if (value) image.fill_amount(*value);
                       return value.has_value();
                   })
+        .Property("additive",
+                  [](SpriteImage& image, std::string_view text) {
+                      auto value = property_text::Bool(text);
+                      if (value) image.blend = *value ? Blend::Additive : Blend::Normal;
+                      return value.has_value();
+                  })
         .Property("preserve-aspect", [](SpriteImage& image, std::string_view text) {
             auto value = property_text::Bool(text);
             if (value) image.preserve_aspect(*value);
