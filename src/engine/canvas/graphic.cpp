@@ -9,8 +9,7 @@
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other)
-    : Component(other), Tinted(other), blend(other.blend), m_color(other.m_color) {}
+Graphic::Graphic(const Graphic& other) : Component(other), Tinted(other), blend(other.blend), m_color(other.m_color) {}
 
 void Graphic::color(const Color& color) {
     if (color == m_color) return;
