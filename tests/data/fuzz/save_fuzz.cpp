@@ -1,0 +1,107 @@
+#include "tests/data/fuzz/save_fuzz.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "data/json/pj_node.h"
+#include "data/save/data_file.h"
+#include "data/save/local_data.h"
+#include "engine/core/host.h"
+#include "engine/core/log.h"
+
+namespace sevenfold::fuzz {
+namespace {
+
+using PureJSON::PJNode;
+
+constexpr unsigned char LAST_ASCII = 127;
+
+// One host for the whole run: a quiet log and a calendar that stands still.
+void EnsureHost() {
+    static const bool ready = [] {
+        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+        static engine::Host host(
+            {.clock = engine::Clock(date::sys_days{date::year{2026} / 1 / 1}, date::locate_zone("UTC")),
+             .profile = "/tmp/sevenfold-fuzz-profile"});
+        return true;
+    }();
+    (void)ready;
+}
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+void ReadEverything(LocalData& store) {
+    (void)store.userNickName();
+    (void)store.userAvatarIndex();
+    (void)store.dateCreated();
+    (void)(store.userTotalCoins() + store.userTotalGems() + store.userTotalPoints() + store.userTotalLevel());
+    (void)(store.userTotalTrophies() + store.trophyClaimed() + store.playWinStreak());
+    for (int i = 0; i < static_cast<int>(LocalData::STAT_KEY.size()); ++i) {
+        (void)(store.GetStatScore(i) + store.GetStatClaim(i));
+    }
+    (void)store.datePlayLast();
+    store.EnumHeroesData([](const std::string&, int, int, int, DateTime) {});
+    store.EnumGadgetsData([](const std::string&, int, DateTime) {});
+    store.EnumTasksStates([](const std::string&, int, int, const std::vector<std::string>&, DateTime) {});
+    store.EnumTasksHistory([](const std::string&, int) {});
+    store.EnumAvatarPackUnlocked([](int pack, DateTime) { Check(pack >= 0); });
+    for (const char* timer : {"GiftBox", "GetGadget", "GetPass", "GoldPass", "GoldBag", "DoubleCups", "TitanStart"}) {
+        (void)store.GetTimerStart(timer);
+        (void)store.GetTimerDuration(timer);
+    }
+    for (int i = 0; i < 3; ++i) {
+        int type = 0, goal = 0, step = 0;
+        store.GetBattleTaskState(i, type, goal, step);
+    }
+    (void)store.battleTasksStartDate();
+    (void)(store.battleTasksState() + store.battleTasksClaimed());
+    (void)(store.boardResultRank() + store.boardResultVersion() + store.boardResultClaim() + store.boardTotalCrowns());
+    (void)store.boardResultDate();
+    store.EnumTitansData([](int, int, const std::string&, int, int, int, int, int) {});
+    (void)(store.betEarnedCoins() + store.betEarnedGems());
+}
+
+}  // namespace
+
+int JsonReader(const uint8_t* data, size_t size) {
+    EnsureHost();
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const PJNode tree = PJNode::Deserialize(text);
+    const std::string written = PJNode::Serialize(tree);
+    (void)PJNode::Serialize(PJNode::Deserialize(written));
+
+    LocalData store({});
+    store.RestoreSetup(text);
+    ReadEverything(store);
+    (void)PJNode::Serialize(store.setupRoot());
+    return 0;
+}
+
+int FileLoader(const uint8_t* data, size_t size) {
+    EnsureHost();
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const DataFile::RawDataBlock block = DataFile::Decode(bytes);
+    if (LocalData::VerifyData(block)) (void)PJNode::Deserialize(block.content);
+
+    // A body as the store writes one (it opens with a brace) comes back as it went, scrambled or not.
+    std::string body = "{" + std::string(bytes);
+    bool ascii = true;
+    for (char& c : body) {
+        if (static_cast<unsigned char>(c) > LAST_ASCII) {
+            c = '?';
+            ascii = false;
+        }
+    }
+    const bool scrambled = size > 0 && (data[0] & 1) != 0;
+    const DataFile::RawDataBlock back =
+        DataFile::Decode(DataFile::Encode("{" + std::string(bytes), LocalData::DATA_VERSION, scrambled));
+    Check(back.content == body);
+    Check(back.version == LocalData::DATA_VERSION);
+    Check(back.verified == (ascii ? 1 : -1));
+    return 0;
+}
+
+}  // namespace sevenfold::fuzz
