@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <random>
 
-#include "app/splash_view.h"
+#include "app/splash_screen.h"
 #include "engine/audio/audio_device.h"
+#include "engine/components.h"
 #include "engine/core/host.h"
 #include "engine/core/resources.h"
 #include "engine/platform/window.h"
@@ -53,7 +54,8 @@ int RunDesktop(const Options& options) {
     engine::Scene scene;
     bool running = true;
     host.quit = [&running] { running = false; };
-    scene.CreateObject("Splash").AddComponent<SplashView>();
+    engine::RegisterComponents();
+    ShowSplash(scene);
 
     const engine::Window::Listener listener{
         .pointer =

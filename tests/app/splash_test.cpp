@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
-#include "app/splash_view.h"
+#include "app/splash_screen.h"
+#include "engine/components.h"
 #include "engine/core/host.h"
+#include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_runner.h"
@@ -24,8 +28,16 @@ TEST(SplashTest, DrawsSkyLogoAndBeadsAtBothSizes) {
     const auto folder = std::filesystem::path(::testing::TempDir());
     engine::Host host({.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
                        .profile = folder / "splash-profile"});
+    std::vector<std::string> faults;
+    const engine::LogSink previous = engine::SetLogSink([&faults](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Info) {
+            faults.emplace_back(line);
+        }
+    });
+    engine::RegisterComponents();
     engine::Scene scene;
-    scene.CreateObject("Splash").AddComponent<SplashView>();
+    ASSERT_NE(ShowSplash(scene), nullptr);
+    ASSERT_NE(scene.Find("Screen_Splash/connecting"), nullptr);
     engine::FrameRunner runner(scene);
     runner.RunFor(SETTLED_SECONDS);
 
@@ -51,6 +63,8 @@ TEST(SplashTest, DrawsSkyLogoAndBeadsAtBothSizes) {
         }
         EXPECT_GT(ink, size.x / 20) << "no outlined word at row " << word_row;
     }
+    engine::SetLogSink(previous);
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 }  // namespace

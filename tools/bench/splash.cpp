@@ -3,7 +3,8 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/splash_view.h"
+#include "app/splash_screen.h"
+#include "engine/components.h"
 #include "engine/core/host.h"
 #include "engine/render/batcher.h"
 #include "engine/render/draw_list.h"
@@ -24,8 +25,9 @@ void MeasureSplash() {
     const auto start = std::chrono::steady_clock::now();
     engine::Host host({.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
                        .profile = std::filesystem::temp_directory_path() / "sevenfold-bench"});
+    engine::RegisterComponents();
     engine::Scene scene;
-    scene.CreateObject("Splash").AddComponent<sevenfold::SplashView>();
+    sevenfold::ShowSplash(scene);
     engine::FrameRunner runner(scene);
     engine::DrawList list;
     runner.Frame(&list);
