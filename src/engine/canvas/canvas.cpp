@@ -55,34 +55,22 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 void LayOut(Object& object, const Rect& parent, float alpha, std::optional<Rect> clip) {
     RectTransform* rect = object.GetComponent<RectTransform>();
     if (!rect) return;
+    const RectTransform::Parts& parts = rect->parts();
     rect->Place(parent);
-    if (const auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->is_active_and_enabled()) {
+    if (parts.fitter && parts.fitter->is_active_and_enabled()) {
         glm::vec2 content = rect->rect().size;
-        if (const auto* group = object.GetComponent<LayoutGroup>(); group && group->is_active_and_enabled()) {
-            content = group->PreferredSize();
-        } else if (const auto* own = object.GetComponent<LayoutContent>()) {
-            content = own->PreferredContentSize(rect->rect().size.x);
-        }
-        if (fitter->fit_width) rect->SetSize(0, content.x);
-        if (fitter->fit_height) rect->SetSize(1, content.y);
+        if (parts.group && parts.group->is_active_and_enabled())
+            content = parts.group->PreferredSize();
+        else if (parts.content)
+            content = parts.content->PreferredContentSize(rect->rect().size.x);
+        if (parts.fitter->fit_width) rect->SetSize(0, content.x);
+        if (parts.fitter->fit_height) rect->SetSize(1, content.y);
         rect->Place(parent);
     }
-    for (size_t i = 0; i < object.component_count(); ++i) {
-        Component& component = object.component(i);
-        if (!component.is_active_and_enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(&component))
-            alpha *= group->alpha;
-        else if (dynamic_cast<RectMask*>(&component))
-            clip = Intersect(clip, WorldBounds(*rect));
-    }
-    for (size_t i = 0; i < object.component_count(); ++i) {
-        Component& component = object.component(i);
-        if (auto* graphic = dynamic_cast<Graphic*>(&component))
-            graphic->SetCanvasState(alpha, clip);
-        else if (auto* group = dynamic_cast<LayoutGroup*>(&component); group && group->is_active_and_enabled()) {
-            group->Arrange(rect->rect().size);
-        }
-    }
+    if (parts.fade && parts.fade->is_active_and_enabled()) alpha *= parts.fade->alpha;
+    if (parts.mask && parts.mask->is_active_and_enabled()) clip = Intersect(clip, WorldBounds(*rect));
+    for (size_t i = 0; i < parts.graphic_count; ++i) parts.graphics[i]->SetCanvasState(alpha, clip);
+    if (parts.group && parts.group->is_active_and_enabled()) parts.group->Arrange(rect->rect().size);
     const Rect inner = rect->rect();
     for (size_t i = 0; i < object.child_count(); ++i) {
         Object& child = object.child(i);

@@ -10,7 +10,7 @@ class RectTransform;
 
 /// How a canvas fits the screen: its reference resolution is scaled to the screen's width, its height, or a blend
 /// of the two (`match` 0 matches the width, 1 the height, on a logarithmic scale between).
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
 public:
     static constexpr glm::vec2 DEFAULT_REFERENCE{720, 1280};
 
@@ -27,7 +27,7 @@ public:
 /// one reference pixel of its scaler, and lays out every canvas element below it once a frame, after the late
 /// updates: rectangles, layout groups, size fitters, opacity of groups and clipping by masks. Elements of one canvas
 /// draw in hierarchy order.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr float DEFAULT_PLANE_Z = 10;
 

@@ -7,7 +7,7 @@ namespace engine {
 
 /// Fades everything drawn below its object together: the graphics' opacities are multiplied by `alpha`.
 /// Animations change it as the alpha of a colour.
-class CanvasGroup : public Component, public Tinted {
+class CanvasGroup final : public Component, public Tinted {
 public:
     float alpha = 1;
 
@@ -18,7 +18,7 @@ public:
 };
 
 /// Clips everything drawn below its object to its rectangle, and skips what lies wholly outside it.
-class RectMask : public Component {
+class RectMask final : public Component {
 public:
     static void Register();
 };

@@ -16,7 +16,7 @@ public:
 
 /// Sizes that a layout group gives an element, where the element's content would say otherwise. A negative value
 /// leaves the size to the content.
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
 public:
     float min_width = -1;
     float min_height = -1;
@@ -36,7 +36,7 @@ public:
 };
 
 /// Sizes its own rectangle to its content's preferred size, along the axes chosen.
-class ContentSizeFitter : public Component {
+class ContentSizeFitter final : public Component {
 public:
     bool fit_width = false;
     bool fit_height = false;

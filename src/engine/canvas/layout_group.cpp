@@ -14,8 +14,10 @@ namespace {
 
 // Children that a group arranges: active, with a rectangle, not set to be left alone.
 bool TakesPart(Object& child) {
-    if (!child.active_self() || !child.GetComponent<RectTransform>()) return false;
-    const LayoutElement* element = child.GetComponent<LayoutElement>();
+    if (!child.active_self()) return false;
+    const RectTransform* rect = child.GetComponent<RectTransform>();
+    if (!rect) return false;
+    const LayoutElement* element = rect->parts().element;
     return !(element && element->ignore_layout);
 }
 
@@ -40,17 +42,19 @@ void LayoutGroup::ForEachChild(Visit visit) const {
 }
 
 glm::vec2 PreferredSizeOf(Object& object) {
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (!rect) return glm::vec2(0);
+    const RectTransform::Parts& parts = rect->parts();
     glm::vec2 size{-1};
-    const LayoutElement* element = object.GetComponent<LayoutElement>();
+    const LayoutElement* element = parts.element;
     if (element) size = {element->preferred_width, element->preferred_height};
     if (size.x >= 0 && size.y >= 0) return size;
     glm::vec2 content{0};
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (const LayoutGroup* group = object.GetComponent<LayoutGroup>(); group && group->is_active_and_enabled()) {
-        content = group->PreferredSize();
-    } else if (const LayoutContent* own = object.GetComponent<LayoutContent>()) {
-        content = own->PreferredContentSize(rect ? rect->rect().size.x : 0.0f);
-    } else if (rect) {
+    if (parts.group && parts.group->is_active_and_enabled()) {
+        content = parts.group->PreferredSize();
+    } else if (parts.content) {
+        content = parts.content->PreferredContentSize(rect->rect().size.x);
+    } else {
         content = rect->rect().size;
     }
     if (size.x < 0) size.x = content.x;
@@ -95,7 +99,7 @@ void LinearLayoutGroup::Arrange(glm::vec2 size) {
         for (int axis = 0; axis < 2; ++axis) {
             if (controls[axis]) entry.size[axis] = preferred[axis];
         }
-        const LayoutElement* element = child.GetComponent<LayoutElement>();
+        const LayoutElement* element = rect.parts().element;
         entry.flexible = element && element->flexible(m_axis) > 0 ? element->flexible(m_axis) : 0.0f;
         if (expands[m_axis] && entry.flexible == 0) entry.flexible = 1;
         if (expands[1 - m_axis] && controls[1 - m_axis]) entry.size[1 - m_axis] = inner[1 - m_axis];

@@ -1,5 +1,9 @@
 #include "engine/canvas/rect_transform.h"
 
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layout_element.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/copy_map.h"
 #include "engine/scene/object.h"
@@ -73,7 +77,35 @@ void RectTransform::SizeChanged() {
     }
 }
 
-void RectTransform::Remap(const CopyMap& map) { map.Remap(m_driven_by); }
+void RectTransform::Remap(const CopyMap& map) {
+    map.Remap(m_driven_by);
+    m_parts_version = ~0u;
+}
+
+const RectTransform::Parts& RectTransform::parts() const {
+    const Object& owner = object();
+    if (m_parts_version == owner.component_version()) return m_parts;
+    m_parts = {};
+    for (size_t i = 0; i < owner.component_count(); ++i) {
+        Component& component = owner.component(i);
+        if (component.Is<RectTransform>()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(&component);
+            graphic && m_parts.graphic_count < Parts::MOST_GRAPHICS) {
+            m_parts.graphics[m_parts.graphic_count++] = graphic;
+        }
+        if (!m_parts.group) m_parts.group = dynamic_cast<LayoutGroup*>(&component);
+        if (!m_parts.content) m_parts.content = dynamic_cast<LayoutContent*>(&component);
+        if (!m_parts.element && component.Is<LayoutElement>())
+            m_parts.element = static_cast<LayoutElement*>(&component);
+        if (!m_parts.fitter && component.Is<ContentSizeFitter>()) {
+            m_parts.fitter = static_cast<ContentSizeFitter*>(&component);
+        }
+        if (!m_parts.fade && component.Is<CanvasGroup>()) m_parts.fade = static_cast<CanvasGroup*>(&component);
+        if (!m_parts.mask && component.Is<RectMask>()) m_parts.mask = static_cast<RectMask*>(&component);
+    }
+    m_parts_version = owner.component_version();
+    return m_parts;
+}
 
 void RectTransform::Register() {
     auto vec2 = [](glm::vec2 RectTransform::*field) {

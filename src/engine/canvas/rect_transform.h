@@ -3,10 +3,20 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <array>
+
 #include "engine/canvas/rect.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutContent;
+class LayoutElement;
+class LayoutGroup;
+class RectMask;
 
 /// The rectangle of a canvas element, placed against its parent's rectangle: `anchor_min` and `anchor_max` mark, as
 /// fractions of the parent's size, the corners that the element's corners follow; `size_delta` is how much larger
@@ -16,7 +26,7 @@ namespace engine {
 ///
 /// A parent's layout group may drive the element's anchors, position and size; a component may register itself as
 /// driving some of them (`Drive`) so that others know.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     glm::vec2 anchor_min() const { return m_anchor_min; }
     void anchor_min(glm::vec2 value);
@@ -52,6 +62,21 @@ public:
     Component* driven_by() const { return m_driven_by; }
     void Drive(Component* by) { m_driven_by = by; }
 
+    /// The components of the element that layout and drawing ask for, found once each time the object's components
+    /// change: looking them up every frame would cost more than the layout itself.
+    struct Parts {
+        static constexpr size_t MOST_GRAPHICS = 4;
+        LayoutGroup* group = nullptr;
+        LayoutContent* content = nullptr;
+        LayoutElement* element = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+        CanvasGroup* fade = nullptr;
+        RectMask* mask = nullptr;
+        std::array<Graphic*, MOST_GRAPHICS> graphics{};
+        size_t graphic_count = 0;
+    };
+    const Parts& parts() const;
+
     void Remap(const CopyMap& map) override;
     static void Register();
 
@@ -65,6 +90,8 @@ private:
     glm::vec2 m_size_delta{100};
     Rect m_rect{{-50, -50}, {100, 100}};
     Component* m_driven_by = nullptr;
+    mutable Parts m_parts;
+    mutable uint32_t m_parts_version = ~0u;
 };
 
 /// Told when the rectangle of its object changed size in a layout.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/scene/routine.h"
 #include "engine/scene/weak.h"
@@ -48,6 +49,11 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    /// Exactly of type T, as final types are looked up without a cast.
+    template <class T>
+    bool Is() const {
+        return m_traits.type == &typeid(T);
+    }
 
     /// Removes the component at the end of the frame.
     void Destroy();
@@ -85,6 +91,7 @@ public:
 
     /// What a class overrides, so that the scene visits it only for that.
     struct Traits {
+        const std::type_info* type = nullptr;
         Work work = Work::None;
         std::unique_ptr<Component> (*copy)(const Component&) = nullptr;
     };
@@ -112,6 +119,7 @@ template <class T>
 constexpr Component::Traits Component::TraitsOf() {
     static_assert(std::is_base_of_v<Component, T>);
     Traits traits;
+    traits.type = &typeid(T);
     // A member pointer to an overridden callback has the overriding class's type, so this finds every override.
     using Base = Component;
     if constexpr (!std::is_same_v<decltype(&T::Update), void (Base::*)()>) traits.work |= Work::Update;

@@ -104,7 +104,13 @@ T& Object::AddComponent(Args&&... args) {
 template <class T>
 T* Object::GetComponent() const {
     for (const auto& component : m_components) {
-        if (auto* found = dynamic_cast<T*>(component.get()); found && !component->m_doomed) return found;
+        if (component->m_doomed) continue;
+        // A final type has no subclasses, so comparing types is enough, and much faster than a cast.
+        if constexpr (std::is_final_v<T>) {
+            if (component->template Is<T>()) return static_cast<T*>(component.get());
+        } else if (auto* found = dynamic_cast<T*>(component.get())) {
+            return found;
+        }
     }
     return nullptr;
 }
