@@ -1,8 +1,5 @@
 #include "battle/play_random.h"
 
-#include <chrono>
-
-#include "engine/core/host.h"
 
 namespace sevenfold {
 
@@ -59,18 +56,6 @@ void PlayRandom::SetSeed(uint32_t seed) {
     s_v = SEED_V;
     s_d = SEED_D;
     for (int i = 0; i < SEED_WARMUP; ++i) Next();
-}
-
-void PlayRandom::RestartSeed() {
-    using namespace std::chrono;
-    const auto local = engine::Host::current().clock().local_now();
-    const auto day = date::floor<date::days>(local);
-    const date::hh_mm_ss time{floor<milliseconds>(local - day)};
-    const auto hour = static_cast<uint32_t>(time.hours().count());
-    const auto minute = static_cast<uint32_t>(time.minutes().count());
-    const auto second = static_cast<uint32_t>(time.seconds().count());
-    const auto millisecond = static_cast<uint32_t>(time.subseconds().count());
-    SetSeed(hour ^ (minute << 3) ^ (second << 5) ^ (millisecond << 7));
 }
 
 PlayRandom::State PlayRandom::GetState() {
