@@ -1,6 +1,5 @@
 #include "battle/play_random.h"
 
-
 namespace sevenfold {
 
 namespace {

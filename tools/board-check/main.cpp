@@ -24,8 +24,7 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 class CheckHost final : public GridHost {
 public:
-    explicit CheckHost(BattleMode mode)
-        : m_mode(mode), grid(*this, PatternOf(mode)) {}
+    explicit CheckHost(BattleMode mode) : m_mode(mode), grid(*this, PatternOf(mode)) {}
 
     std::shared_ptr<Item> CreateItemForMode(int x, int y, int color, GridItems::FillMode fill) override {
         return Bind(CreateModeItem(grid, m_mode, BattleModeColorJoin(), x, y, color, fill, 0));
@@ -117,13 +116,14 @@ void Ability(CheckHost& host) {
 
 void Print(const CheckHost& host, int mode, int seed, int step) {
     const PlayRandom::State rng = PlayRandom::GetState();
-    std::string line = fmt::format("{} {} {} {} {}", mode, seed, step, static_cast<uint32_t>(rng[4]),
-                                   static_cast<uint32_t>(rng[5]));
+    std::string line =
+        fmt::format("{} {} {} {} {}", mode, seed, step, static_cast<uint32_t>(rng[4]), static_cast<uint32_t>(rng[5]));
     for (int x = 0; x < SIZE; ++x) {
         for (int y = 0; y < SIZE; ++y) {
             const Item* item = host.grid.GetItemAt(x, y);
-            line += item == nullptr ? " ." : fmt::format(" {}:{}:{}", item->color, static_cast<int>(item->typeId()),
-                                                          item->score());
+            line += item == nullptr
+                        ? " ."
+                        : fmt::format(" {}:{}:{}", item->color, static_cast<int>(item->typeId()), item->score());
         }
     }
     std::puts(line.c_str());

@@ -45,15 +45,15 @@ TEST(ReplaysTest, ScriptFaultsNameTheirLine) {
         int line;
     };
     for (const Case& c : {Case{"mode 9\n", 1}, Case{"mode 1\nseed x\n", 2}, Case{"# note\n\nlocal 2\n", 3},
-                          Case{"first H13 1 G01 G02\n", 1}, Case{"first H01 1 G01 G10\n", 1},
-                          Case{"op 0 1 2 3\n", 1}, Case{"mode 1\nseed 1\nlocal 0\nfirst H01 1 G01 G02\n", 4},
-                          Case{"fly 1\n", 1}}) {
+                          Case{"first H13 1 G01 G02\n", 1}, Case{"first H01 1 G01 G10\n", 1}, Case{"op 0 1 2 3\n", 1},
+                          Case{"mode 1\nseed 1\nlocal 0\nfirst H01 1 G01 G02\n", 4}, Case{"fly 1\n", 1}}) {
         const auto parsed = ParseBattleScript("bad", c.text);
         ASSERT_TRUE(std::holds_alternative<ScriptFault>(parsed)) << c.text;
         EXPECT_EQ(std::get<ScriptFault>(parsed).line, c.line) << c.text;
     }
-    const auto good = ParseBattleScript("good", "mode 3\nseed 5\nlocal 1\nfirst H01 1 G01 G02\nsecond H05 3 G03 G04\n"
-                                                "op 3 - - - - 0\n");
+    const auto good = ParseBattleScript("good",
+                                        "mode 3\nseed 5\nlocal 1\nfirst H01 1 G01 G02\nsecond H05 3 G03 G04\n"
+                                        "op 3 - - - - 0\n");
     ASSERT_TRUE(std::holds_alternative<BattleScript>(good));
     EXPECT_EQ(std::get<BattleScript>(good).ops[0][1], std::numeric_limits<int32_t>::min());
 }
