@@ -16,12 +16,13 @@ import palette  # noqa: E402
 import gadgets  # noqa: E402
 import pieces  # noqa: E402
 import prizes  # noqa: E402
+import scenery  # noqa: E402
 import signs  # noqa: E402
 import svglib  # noqa: E402
 
 ROOT = HERE.parent.parent
 SPRITES = ROOT / "assets" / "Sprites"
-GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes}
+GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes, "scenery": scenery}
 
 
 def library():
