@@ -13,6 +13,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
 import palette  # noqa: E402
+import emblems  # noqa: E402
 import gadgets  # noqa: E402
 import pieces  # noqa: E402
 import prizes  # noqa: E402
@@ -22,7 +23,7 @@ import svglib  # noqa: E402
 
 ROOT = HERE.parent.parent
 SPRITES = ROOT / "assets" / "Sprites"
-GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes, "scenery": scenery}
+GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes, "scenery": scenery, "emblems": emblems}
 
 
 def library():
