@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -36,10 +37,12 @@ struct RecordingSubmitter : IScoreSubmitter {
     void SubmitOpponentScore(std::string_view userId, int score) override { opponents.emplace_back(userId, score); }
 };
 
-/// An empty profile folder of the running test's own.
+/// An empty profile folder of the running test's own. The process id keeps apart the same test run from several
+/// checkouts at once.
 inline std::filesystem::path TestProfile() {
     auto path = std::filesystem::path(::testing::TempDir()) /
-                ("meta_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("meta_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(::getpid()));
     std::filesystem::remove_all(path);
     return path;
 }

@@ -422,6 +422,7 @@ TEST(SixtyDays, PlayedThroughRestarts) {
         more = flag != 0;
         ASSERT_LT(restarts, 5000);
     }
+    std::filesystem::remove_all(dir);
     std::cout << restarts << " restarts, " << fights << " fights over " << DAYS << " days\n";
     EXPECT_GT(restarts, 10);
     EXPECT_GT(fights, 100);
