@@ -16,6 +16,8 @@ template <typename T>
 struct Result {
     std::optional<T> value;
     std::string error;
+    /// The server answered and said no: sending the same request again cannot help.
+    bool refused = false;
 
     bool ok() const { return value.has_value(); }
 };

@@ -18,6 +18,11 @@ Result<T> Failure(std::string error) {
     return Result<T>{.value = std::nullopt, .error = std::move(error)};
 }
 
+template <typename T>
+Result<T> Failure(const Reply& reply) {
+    return Result<T>{.value = std::nullopt, .error = reply.error, .refused = !reply.code.empty()};
+}
+
 json Request(std::string_view name) { return json{{field::OP, name}}; }
 
 UserData ReadUserData(const json& data) {
@@ -49,7 +54,7 @@ void RemoteBackend::Login(const Credentials& credentials, const LoginRequest& re
     login["userData"] = request.user_data;
     const std::uint64_t generation = ++m_login_generation;
     m_channel.SendLogin(std::move(login), std::move(greeting), [this, generation, done](Reply reply) {
-        if (!reply.ok) return done(Failure<LoginResult>(reply.error));
+        if (!reply.ok) return done(Failure<LoginResult>(reply));
         const json& body = reply.body;
         LoginResult result;
         try {
@@ -87,14 +92,14 @@ void RemoteBackend::GetUserData(std::vector<std::string> keys, Callback<UserData
     json request = Request(op::GET_USER_DATA);
     request["keys"] = std::move(keys);
     m_channel.Send(std::move(request), [done](Reply reply) {
-        if (!reply.ok) return done(Failure<UserData>(reply.error));
+        if (!reply.ok) return done(Failure<UserData>(reply));
         done(Result<UserData>{.value = ReadUserData(reply.body.value("data", json::object()))});
     });
 }
 
 void RemoteBackend::Write(json request, Callback<Done> done) {
     m_channel.Send(std::move(request), [done](Reply reply) {
-        if (!reply.ok) return done(Failure<Done>(reply.error));
+        if (!reply.ok) return done(Failure<Done>(reply));
         done(Result<Done>{.value = Done{}});
     });
 }
@@ -135,7 +140,7 @@ void RemoteBackend::GetLeaderboard(LeaderboardRequest wanted, Callback<Leaderboa
     request["top"] = wanted.from_top;
     request["max"] = wanted.max_entries;
     m_channel.Send(std::move(request), [done](Reply reply) {
-        if (!reply.ok) return done(Failure<LeaderboardPage>(reply.error));
+        if (!reply.ok) return done(Failure<LeaderboardPage>(reply));
         LeaderboardPage page;
         try {
             for (const json& entry : reply.body.at("entries")) {
@@ -162,7 +167,7 @@ void RemoteBackend::CallFunction(std::string token, std::string name, json argum
     request["name"] = std::move(name);
     request["arg"] = std::move(argument);
     m_channel.Send(std::move(request), [done](Reply reply) {
-        if (!reply.ok) return done(Failure<json>(reply.error));
+        if (!reply.ok) return done(Failure<json>(reply));
         done(Result<json>{.value = reply.body.value("result", json{})});
     });
 }
