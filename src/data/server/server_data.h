@@ -96,7 +96,8 @@ public:
     void GetBoardFinalRank(BoardFinalRankHandler handler);
 
     bool paused() const { return m_paused; }
-    std::size_t queued() const { return m_Operations.size(); }
+    /// Operations not yet finished, the running one included.
+    std::size_t pending() const { return m_Operations.size() + (m_activeOperation ? 1 : 0); }
 
 private:
     friend class ServerOperation;
