@@ -50,12 +50,13 @@ public:
                    .settingNotifyOn = &m_notify,
                    .howPlayOpened = &m_howPlay}),
           m_client(endpoint),
-          m_server(ServerDataLinks{.localData = &m_store,
-                                   .errorHandler = &errors,
-                                   .settingUserId = &userId,
-                                   .avatarResource =
-                                       [](int index) { return "Illustrations/Avatars/Avatar_" + std::to_string(index); }},
-                   m_client, LoadDeviceCredentials(m_storage).value()) {
+          m_server(
+              ServerDataLinks{
+                  .localData = &m_store,
+                  .errorHandler = &errors,
+                  .settingUserId = &userId,
+                  .avatarResource = [](int index) { return "Illustrations/Avatars/Avatar_" + std::to_string(index); }},
+              m_client, LoadDeviceCredentials(m_storage).value()) {
         m_store.backend(&m_server);
         m_store.LoadPrefs();
         m_store.LoadSetup();
@@ -78,7 +79,9 @@ public:
         return true;
     }
 
-    bool Drain() { return RunUntil([&] { return m_server.IsReady() && m_server.pending() == 0; }); }
+    bool Drain() {
+        return RunUntil([&] { return m_server.IsReady() && m_server.pending() == 0; });
+    }
 
     DataStr userId{""};
 
@@ -97,8 +100,10 @@ protected:
         config.port = 0;
         config.database = host.profile().parent_path() / (host.profile().filename().string() + "-server.db");
         std::filesystem::remove(config.database);
-        std::filesystem::remove(host.profile().parent_path() / (host.profile().filename().string() + "-server-cert.pem"));
-        std::filesystem::remove(host.profile().parent_path() / (host.profile().filename().string() + "-server-key.pem"));
+        std::filesystem::remove(host.profile().parent_path() /
+                                (host.profile().filename().string() + "-server-cert.pem"));
+        std::filesystem::remove(host.profile().parent_path() /
+                                (host.profile().filename().string() + "-server-key.pem"));
         serverClock.Set(host.clock().now());
         StartServer();
         GameAnalytics::Bind(&analytics, nullptr);
@@ -113,8 +118,11 @@ protected:
     }
 
     services::Endpoint Endpoint() const {
-        return {.host = "127.0.0.1", .port = config.port, .ca_file = running ? running->certificate().string() : ca,
-                .connect_timeout = 1s, .request_timeout = 2s};
+        return {.host = "127.0.0.1",
+                .port = config.port,
+                .ca_file = running ? running->certificate().string() : ca,
+                .connect_timeout = 1s,
+                .request_timeout = 2s};
     }
 
     std::string ca;
@@ -224,12 +232,12 @@ TEST_F(ServerDataTest, TheLeaderboardPageFindsThePlayerAndTheOpponentSearchAnswe
 
     int own = -2;
     int64_t score = 0;
-    device.server().GetLeaderboard(false, [&](bool top, const std::vector<services::LeaderboardEntry>& entries,
-                                              int ownPosition, DateTime, int) {
-        EXPECT_FALSE(top);
-        own = ownPosition;
-        if (ownPosition >= 0) score = entries[ownPosition].stat_value;
-    });
+    device.server().GetLeaderboard(
+        false, [&](bool top, const std::vector<services::LeaderboardEntry>& entries, int ownPosition, DateTime, int) {
+            EXPECT_FALSE(top);
+            own = ownPosition;
+            if (ownPosition >= 0) score = entries[ownPosition].stat_value;
+        });
     bool answered = false;
     std::optional<std::string> opponent = "unset";
     device.server().FindOpponent([&](std::optional<std::string> id, auto, auto) {

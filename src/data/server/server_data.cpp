@@ -62,32 +62,30 @@ void ServerData::OnUpdate() {
 bool ServerData::StepActive() {
     ServerOperation& operation = *m_activeOperation;
     switch (operation.m_status) {
-    case 1:
-        operation.HandleResult();
-        return true;
-    case -1:
-        // Repeating what the server refused cannot help: a refused write is dropped rather than repeated for ever.
-        if (operation.m_refused && operation.errorSilent()) {
-            engine::LogWarning("ServerData operation refused: {}", operation.ToString());
-            return true;
-        }
-        if (operation.m_repeat < ONERROR_RETRY) {
-            operation.m_delay -= engine::Host::current().clock().delta_time();
-            if (operation.m_delay < 0) operation.StartAttempt();
-            return false;
-        }
-        operation.HandleError();
-        return true;
-    default:
-        if (operation.m_repeat == 0) {
-            operation.StartAttempt();
-            return false;
-        }
-        if (engine::Host::current().clock().time() - operation.m_timeStart > OPERATION_TIMEOUT) {
+        case 1: operation.HandleResult(); return true;
+        case -1:
+            // Repeating what the server refused cannot help: a refused write is dropped rather than repeated for ever.
+            if (operation.m_refused && operation.errorSilent()) {
+                engine::LogWarning("ServerData operation refused: {}", operation.ToString());
+                return true;
+            }
+            if (operation.m_repeat < ONERROR_RETRY) {
+                operation.m_delay -= engine::Host::current().clock().delta_time();
+                if (operation.m_delay < 0) operation.StartAttempt();
+                return false;
+            }
             operation.HandleError();
             return true;
-        }
-        return false;
+        default:
+            if (operation.m_repeat == 0) {
+                operation.StartAttempt();
+                return false;
+            }
+            if (engine::Host::current().clock().time() - operation.m_timeStart > OPERATION_TIMEOUT) {
+                operation.HandleError();
+                return true;
+            }
+            return false;
     }
 }
 

@@ -42,8 +42,8 @@ public:
     static constexpr int LEADERBOARD_PAGE = 100;
 
     using LeaderboardDataHandler =
-        std::function<void(bool isTopMembers, const std::vector<services::LeaderboardEntry>& entries,
-                           int ownPosition, DateTime dateReset, int version)>;
+        std::function<void(bool isTopMembers, const std::vector<services::LeaderboardEntry>& entries, int ownPosition,
+                           DateTime dateReset, int version)>;
     using BoardFinalRankHandler = std::function<void(const ServerUserInfo& userInfo)>;
     using OpponentHandler = std::function<void(std::optional<std::string> id, std::optional<std::string> name,
                                                std::optional<std::string> avatar)>;

@@ -69,8 +69,8 @@ void ServerData::OnLogin(const services::LoginResult& result) {
     engine::LogInfo("Login succeeded, least:{} build:{}", m_versionLeast, m_versionBuild);
 
     // After start-up the running game's progress is newer than any stored copy, whatever the file was at start.
-    const bool restore = !m_userInfo.NewlyCreated && !m_startupDone && m_links.localData &&
-                         !m_links.localData->IsLoaded();
+    const bool restore =
+        !m_userInfo.NewlyCreated && !m_startupDone && m_links.localData && !m_links.localData->IsLoaded();
     if (!restore) {
         ValidateUserProfileData();
         BecomeReady();
@@ -125,8 +125,8 @@ void ServerData::GetLeaderboardMembers::Perform() {
 
 void ServerData::GetLeaderboardMembers::HandleResult() {
     const services::LeaderboardPage& page = *m_result;
-    const DateTime reset = page.next_reset ? FromTimePoint(*page.next_reset)
-                                           : (m_topMembers ? DATE_TIME_MIN : DATE_TIME_MAX);
+    const DateTime reset =
+        page.next_reset ? FromTimePoint(*page.next_reset) : (m_topMembers ? DATE_TIME_MIN : DATE_TIME_MAX);
     int ownPosition = -1;
     const auto own = m_manager.GetPlayerServerId();
     for (std::size_t i = 0; own && i < page.entries.size(); ++i) {
@@ -135,7 +135,8 @@ void ServerData::GetLeaderboardMembers::HandleResult() {
             break;
         }
     }
-    if (m_manager.m_handlerLeaders) m_manager.m_handlerLeaders(m_topMembers, page.entries, ownPosition, reset, page.version);
+    if (m_manager.m_handlerLeaders)
+        m_manager.m_handlerLeaders(m_topMembers, page.entries, ownPosition, reset, page.version);
 }
 
 void ServerData::GetLastBoardInfo::Perform() {
@@ -167,7 +168,8 @@ void ServerData::OpponentFind::Perform() {
 
 void ServerData::OpponentFind::HandleResult() {
     const nlohmann::json& result = *m_result;
-    if (!result.is_object() || !std::all_of(result.begin(), result.end(), [](const auto& v) { return v.is_string(); })) {
+    if (!result.is_object() ||
+        !std::all_of(result.begin(), result.end(), [](const auto& v) { return v.is_string(); })) {
         engine::LogWarning("Server opponent not found");
         if (m_handler) m_handler(std::nullopt, std::nullopt, std::nullopt);
         return;
