@@ -61,7 +61,7 @@ public:
     class OpponentSubmitScore;
 
     ServerData(ServerDataLinks links, services::BackendClient& client, services::Credentials credentials);
-    ~ServerData();
+    ~ServerData() override;
     ServerData(const ServerData&) = delete;
     ServerData& operator=(const ServerData&) = delete;
 
