@@ -72,7 +72,13 @@ struct GpuTexture {
     GLuint id = NONE;
     uint32_t revision = 0;
     bool made = false;
+    uint64_t last_drawn = 0;  // the frame
 };
+
+// A page baked from the resources that no frame has drawn for this long is let go, and loaded again when a frame
+// needs it: resident memory then follows the screens recently seen, not every screen ever opened.
+constexpr uint64_t IDLE_FRAMES = 1800;
+constexpr uint64_t SWEEP_FRAMES = 300;
 
 struct GpuMesh {
     GLuint vertex_array = NONE;
@@ -112,6 +118,7 @@ struct GpuDevice::Impl {
     size_t index_capacity = 0;
     std::vector<GpuTexture> textures;
     std::unordered_map<uint64_t, GpuMesh> meshes;
+    uint64_t frame = 0;
 
     ~Impl() {
         for (const ProgramSlots& program : programs) {
@@ -139,6 +146,7 @@ struct GpuDevice::Impl {
             textures.resize(Textures::count());
         }
         GpuTexture& texture = textures[id];
+        texture.last_drawn = frame;
         const Textures::Entry& entry = Textures::Get(id);
         if (id == WHITE_TEXTURE) {
             if (!texture.made) {
@@ -170,6 +178,17 @@ struct GpuDevice::Impl {
             }
         }
         return texture.id;
+    }
+
+    void ReleaseIdle() {
+        for (size_t id = 1; id < textures.size(); ++id) {
+            GpuTexture& texture = textures[id];
+            if (texture.id != NONE && Textures::Get(TextureId(id)).image == nullptr &&
+                frame - texture.last_drawn > IDLE_FRAMES) {
+                glDeleteTextures(1, &texture.id);
+                texture = {};
+            }
+        }
     }
 
     GpuMesh& Upload(const Mesh& mesh) {
@@ -343,6 +362,9 @@ void GpuDevice::Draw(const BatchedFrame& frame, glm::ivec4 viewport, glm::ivec2 
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);
+    if (++gpu.frame % SWEEP_FRAMES == 0) {
+        gpu.ReleaseIdle();
+    }
 }
 
 std::optional<Image> GpuDevice::Read(glm::ivec4 viewport) const {

@@ -3,6 +3,7 @@
 #include "engine/render/batcher.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprites.h"
 #include "engine/render/textures.h"
 #include "engine/text/text_layout.h"
 
@@ -149,6 +150,29 @@ TEST(RendererTest, TextIsFilledOutlinedAndShadowed) {
         dark_rows += pixel.r < 40 && pixel.g < 40 && pixel.b < 40 ? 1 : 0;
     }
     EXPECT_NEAR(dark_rows, 7, 2);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A page that no frame draws for a while is let go, and comes back the same when a frame draws it again.
+TEST(RendererTest, IdlePagesAreReleasedAndLoadedAgain) {
+    const auto sprite = Sprites::Find("UI/Splash/gem_blue");
+    ASSERT_TRUE(sprite);
+    DrawList list = MakeList();
+    list.Add(Quad::Rect({-5, -10}, {5, 10}, 0, sprite->uv, {1, 1, 1, 1}, sprite->texture));
+    const Image first = Render(list);
+    const DrawList empty = MakeList();
+    constexpr int IDLE_FRAMES = 2200;
+    for (int i = 0; i < IDLE_FRAMES; ++i) {
+        Render(empty);
+    }
+    const Image again = Render(list);
+    EXPECT_EQ(At(again, 50, 100), At(first, 50, 100));
+    EXPECT_EQ(first.pixels, again.pixels);
 }
 
 }  // namespace
