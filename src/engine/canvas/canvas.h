@@ -12,7 +12,9 @@ class RectTransform;
 /// of the two (`match` 0 matches the width, 1 the height, on a logarithmic scale between).
 class CanvasScaler final : public Component {
 public:
-    static constexpr glm::vec2 DEFAULT_REFERENCE{720, 1280};
+    // A portrait picture of 1:2 that shows 7.2 world units across: one reference pixel is a hundredth of a world
+    // unit, as the sprites are drawn.
+    static constexpr glm::vec2 DEFAULT_REFERENCE{720, 1440};
 
     glm::vec2 reference_resolution = DEFAULT_REFERENCE;
     float match = 1;

@@ -23,6 +23,8 @@ namespace engine {
 ///
 /// A routine ends when it returns, when it is stopped, or when its component stops being live or is destroyed: its
 /// frame is then destroyed at its current wait, so locals and captured references must not outlive the component.
+/// Write routines as member functions or free functions taking what they need: a capturing lambda's captures die
+/// with the lambda, long before its routine ends.
 class [[nodiscard]] Routine {
 public:
     struct Wait {

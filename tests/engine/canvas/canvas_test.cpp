@@ -170,3 +170,35 @@ TEST_F(CanvasTest, TextsWrapShrinkAndReadTagsOnlyWhereAsked) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// Hears of its rectangle's size changes and of the end of layout, and notes the size it sees then.
+class Watcher : public Component, public RectListener {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnRectSizeChanged() override { Note("resized"); }
+    void LayoutComplete() override { Note("complete"); }
+
+private:
+    void Note(const char* what) {
+        const glm::vec2 size = object().GetComponent<RectTransform>()->rect().size;
+        journal->push_back(std::string(what) + " " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+    }
+};
+
+TEST_F(CanvasTest, SizeChangesAndTheEndOfLayoutAreReported) {
+    Object& canvas = Load(R"(<object name="Place"><Rect stretch="10 10 10 10"/></object>)");
+    auto& watcher = canvas.Find("Place")->AddComponent<Watcher>();
+    watcher.journal = &journal;
+    runner.Frame();
+    EXPECT_THAT(TakeJournal(), ::testing::ElementsAre("complete 80x180"));
+    scene.screen() = {.width = 200, .height = 200};
+    runner.Frame();
+    // The canvas keeps the reference height, so it grows to 200 units wide.
+    EXPECT_THAT(TakeJournal(), ::testing::ElementsAre("resized 180x180", "complete 180x180"));
+}
+
+}  // namespace
+}  // namespace engine::testing
