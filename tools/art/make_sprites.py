@@ -15,6 +15,7 @@ sys.path.insert(0, str(HERE))
 import palette  # noqa: E402
 import emblems  # noqa: E402
 import gadgets  # noqa: E402
+import howto  # noqa: E402
 import pieces  # noqa: E402
 import prizes  # noqa: E402
 import scenery  # noqa: E402
@@ -23,7 +24,7 @@ import svglib  # noqa: E402
 
 ROOT = HERE.parent.parent
 SPRITES = ROOT / "assets" / "Sprites"
-GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes, "scenery": scenery, "emblems": emblems}
+GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes, "scenery": scenery, "emblems": emblems, "howto": howto}
 
 
 def library():
