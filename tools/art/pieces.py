@@ -180,7 +180,8 @@ def boxing(library):
 <rect x="-24" y="24" width="48" height="22" rx="7" fill="url(#body-cream)" stroke="{m[4]}" stroke-width="7" paint-order="stroke"/>
 <path d="M-20 32H20M-20 39H20" fill="none" stroke="{m[2]}" stroke-width="3"/>
 <path d="{GLOVE}" fill="url(#ball-magenta)" stroke="{m[4]}" stroke-width="7" paint-order="stroke"/>
-<path d="M-30-6Q-38 6-28 14Q-16 20-6 10Q0 2-8-6Q-18-12-30-6Z" fill="url(#face-magenta)" stroke="{m[4]}" stroke-width="4" paint-order="stroke"/>
+<path d="M-34-2Q-40 12-26 18Q-12 22-4 12Q2 4-4-2Q-10-6-16 0Q-24-8-34-2Z" fill="url(#face-magenta)" stroke="{m[4]}" stroke-width="4.5" paint-order="stroke"/>
+<path d="M-30 4Q-26 12-16 12" fill="none" stroke="#FFFFFF" stroke-width="2.4" opacity="0.7"/>
 <path d="M-24 18Q0 26 24 20" fill="none" stroke="{m[4]}" stroke-width="3" opacity="0.6"/>
 <path d="M8-28Q24-26 30-12" fill="none" stroke="{m[3]}" stroke-width="3" opacity="0.5"/>
 <ellipse cx="-14" cy="-28" rx="12" ry="6" fill="#FFFFFF" transform="rotate(-18 -14 -28)" opacity="0.9"/>

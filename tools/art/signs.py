@@ -106,16 +106,17 @@ def bomb():
 
 
 def tesla():
-    return f"""<rect x="-16" y="22" width="32" height="22" rx="5" fill="{SHADE}" stroke="{INK}" stroke-width="6" paint-order="stroke"/>
-<path d="M-10 4H10V24H-10Z" fill="url(#sign-face)" stroke="{INK}" stroke-width="6" paint-order="stroke"/>
-<path d="M-12 9H12M-12 15H12M-12 21H12" stroke="{DEEP}" stroke-width="3"/>
-<circle cx="0" cy="-14" r="18" fill="url(#sign-ball)" stroke="{INK}" stroke-width="7" paint-order="stroke"/>
-<ellipse cx="-6" cy="-21" rx="6" ry="3.5" fill="#FFFFFF" transform="rotate(-35 -6 -21)"/>
-<g fill="none" stroke-linejoin="round">
-<path d="M-18-18L-30-26L-26-34L-42-42" stroke="{INK}" stroke-width="9"/><path d="M-18-18L-30-26L-26-34L-42-42" stroke="#FFFFFF" stroke-width="4"/>
-<path d="M18-18L30-12L28-2L44 4" stroke="{INK}" stroke-width="9"/><path d="M18-18L30-12L28-2L44 4" stroke="#FFFFFF" stroke-width="4"/>
-<path d="M8-30L14-44L24-42L30-54" stroke="{INK}" stroke-width="9"/><path d="M8-30L14-44L24-42L30-54" stroke="#FFFFFF" stroke-width="4"/>
-</g>"""
+    """A tesla coil throwing a bolt: a ringed tower under a charged sphere."""
+    bolt = "M8-58L-6-34H4L-10-12L14-40H2Z"
+    return f"""<path d="M-22 46H22L14 36H-14Z" fill="{SHADE}" stroke="{INK}" stroke-width="6" paint-order="stroke"/>
+<path d="M-12 36L-8-2H8L12 36Z" fill="url(#sign-face)" stroke="{INK}" stroke-width="6" paint-order="stroke"/>
+<g fill="{SHADE}" stroke="{INK}" stroke-width="3.5" paint-order="stroke">
+<rect x="-15" y="24" width="30" height="7" rx="3.5"/><rect x="-14" y="12" width="28" height="7" rx="3.5"/><rect x="-13" y="0" width="26" height="7" rx="3.5"/></g>
+<circle cx="0" cy="-14" r="17" fill="url(#sign-ball)" stroke="{INK}" stroke-width="7" paint-order="stroke"/>
+<ellipse cx="-6" cy="-20" rx="6" ry="3.5" fill="#FFFFFF" transform="rotate(-35 -6 -20)"/>
+<g transform="translate(-26 6) rotate(-30)">{o(bolt, "#FFFFFF", 5)}</g>
+<g transform="translate(28 8) rotate(30) scale(-1 1)">{o(bolt, "#FFFFFF", 5)}</g>
+<g transform="translate(0 2) scale(0.9)">{o(bolt, "#FFFFFF", 5)}</g>"""
 
 
 SIGNS = {
