@@ -124,7 +124,8 @@ TEST_F(SessionTest, DishonestOperationsOfTheOpponentEndTheBattle) {
 TEST_F(SessionTest, AnOperationOutOfTurnEndsTheBattle) {
     BattleRunner runner(Script(0));
     ASSERT_TRUE(runner.started());
-    runner.session().OnNetCommand(NetCommand(NetCommand::CommandCode::Operate, {4, NONE, NONE, NONE, NONE, 0}).GetContent());
+    runner.session().OnNetCommand(
+        NetCommand(NetCommand::CommandCode::Operate, {4, NONE, NONE, NONE, NONE, 0}).GetContent());
     for (int i = 0; i < 5; ++i) {
         engine::Host::current().clock().Tick(BattleRunner::FRAME_TIME);
         runner.session().OnUpdate();
@@ -191,12 +192,12 @@ protected:
         DataSetup::TitanPlayActive->SetValue(0);
         DataSetup::TotalPoints->SetValue(100);
         DataSetup::PlayBattleMode->SetValue(0);
-        session.SetRoomConnectFactory([this, props](INetConnectHandler& handler, BattleMode, const std::string&,
-                                                    const NetProps&) {
-            auto connect = std::make_unique<FakeConnection>(handler, props);
-            connection = connect.get();
-            return connect;
-        });
+        session.SetRoomConnectFactory(
+            [this, props](INetConnectHandler& handler, BattleMode, const std::string&, const NetProps&) {
+                auto connect = std::make_unique<FakeConnection>(handler, props);
+                connection = connect.get();
+                return connect;
+            });
         session.StartMatching();
     }
     void Frames(int count) {
