@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -21,7 +22,11 @@ public:
         : m_profile(Profile()), m_host(Settings(start, zone, m_profile)) {
         m_previous = engine::SetLogSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
-    ~TestHost() { engine::SetLogSink(m_previous); }
+    ~TestHost() {
+        engine::SetLogSink(m_previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_profile, ignored);
+    }
 
     engine::Clock& clock() { return m_host.clock(); }
     engine::Host& host() { return m_host; }
@@ -37,8 +42,10 @@ public:
 
 private:
     static std::filesystem::path Profile() {
+        // The process id too: other checkouts on this machine may run the same test at the same moment.
         auto path = std::filesystem::path(::testing::TempDir()) /
-                    ("data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("data_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                     std::to_string(::getpid()));
         std::filesystem::remove_all(path);
         return path;
     }

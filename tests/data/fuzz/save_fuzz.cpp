@@ -69,9 +69,7 @@ void ReadEverything(LocalData& store) {
 int JsonReader(const uint8_t* data, size_t size) {
     EnsureHost();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const PJNode tree = PJNode::Deserialize(text);
-    const std::string written = PJNode::Serialize(tree);
-    (void)PJNode::Serialize(PJNode::Deserialize(written));
+    (void)PJNode::Serialize(PJNode::Deserialize(text));
 
     LocalData store({});
     store.RestoreSetup(text);

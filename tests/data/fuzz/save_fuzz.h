@@ -7,7 +7,7 @@
 // with the fuzzer's own driver. A fault aborts.
 namespace sevenfold::fuzz {
 
-/// Any text as a progress document from the backend: parsed, written again, and read through every reader of
+/// Any text as a progress document from the backend: parsed and written again, and read through every reader of
 /// the save store.
 int JsonReader(const uint8_t* data, size_t size);
 
