@@ -116,7 +116,9 @@ def bake_tune(path, text, work, out_wav):
             sox([body, out_wav, "pad", "0", f"{samples - total}s"], 1)
         return "music", options
     # A tonal one-shot: drop the silence that the synthesiser leaves after the last release.
-    sox([raw, out_wav, "reverse", "silence", "1", "0.01", "-70d", "reverse", "fade", "0", "-0", "0.02"], 1)
+    trimmed = os.path.join(work, "trimmed.wav")
+    sox([raw, trimmed, "reverse", "silence", "1", "0.01", "-70d", "reverse"], 1)
+    sox([trimmed, out_wav, "fade", "0", "-0", "0.02"], 1)
     return "effect", options
 
 
