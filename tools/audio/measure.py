@@ -3,6 +3,9 @@
 
     measure.py CLIP...          prints one line of figures per clip
     measure.py --loop CLIP...   also measures each clip's seam, where its end runs into its start
+    measure.py --over MUSIC CLIP...
+                                how far each clip lifts the loudness of MUSIC, played under it at the game's music
+                                volume, 10 s in
 
 Loudness here is the mean square of the mixed-down signal after a high-pass at 40 Hz and a +4 dB shelf above 1.5 kHz,
 which weighs frequencies roughly as the ear does, in dB below full scale: "average" over the whole clip and
@@ -13,9 +16,11 @@ to the first with the largest jump between neighbouring samples inside the clip.
 import array
 import math
 import operator
+import os
 import struct
 import subprocess
 import sys
+import tempfile
 
 ANALYSIS_RATE = 22050
 WINDOW = 0.4
@@ -150,7 +155,29 @@ def wav_frames(path):
     return int(subprocess.run(["soxi", "-s", path], capture_output=True, check=True, text=True).stdout)
 
 
+MUSIC_VOLUME = "0.5"
+OVER_START = "10"
+OVER_LENGTH = "4"
+
+
+def over(music, clips):
+    with tempfile.TemporaryDirectory(prefix="measure-") as work:
+        bed = os.path.join(work, "bed.wav")
+        subprocess.run(["sox", "-V1", music, bed, "trim", OVER_START, OVER_LENGTH, "vol", MUSIC_VOLUME], check=True)
+        base = analyse(bed)
+        print(f"{music}: short-term {base.short_term_db:.2f} dB at the game's music volume")
+        print(f"{'clip':48} {'lift dB':>8}")
+        for clip in clips:
+            mixed = os.path.join(work, "mixed.wav")
+            subprocess.run(["sox", "-V1", "-m", "-v", "1", bed, "-v", "1", clip, mixed, "trim", "0", OVER_LENGTH],
+                           check=True)
+            print(f"{clip[-48:]:48} {analyse(mixed).short_term_db - base.short_term_db:8.2f}")
+    return 0
+
+
 def main(argv):
+    if len(argv) > 3 and argv[1] == "--over":
+        return over(argv[2], argv[3:])
     loop = "--loop" in argv
     paths = [a for a in argv[1:] if a != "--loop"]
     if not paths:
