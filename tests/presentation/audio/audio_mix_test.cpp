@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -24,13 +25,18 @@ using namespace sevenfold::testing;
 constexpr int RATE = 44100;
 constexpr int CHANNELS = 2;
 
-double RmsDb(const std::vector<int16_t>& samples, double from, double to) {
-    const auto first = static_cast<size_t>(from * RATE) * CHANNELS;
-    const auto last = std::min(samples.size(), static_cast<size_t>(to * RATE) * CHANNELS);
-    double squares = 0;
-    for (size_t i = first; i < last; ++i) squares += static_cast<double>(samples[i]) * samples[i];
-    const double rms = last > first ? std::sqrt(squares / static_cast<double>(last - first)) / 32768 : 0;
-    return 20 * std::log10(std::max(rms, 1e-9));
+constexpr double BLOCK = 0.05;
+
+/// The loudness of each 50 ms of the capture, RMS in dB of full scale.
+std::vector<double> BlocksDb(const std::vector<int16_t>& samples) {
+    const auto size = static_cast<size_t>(BLOCK * RATE) * CHANNELS;
+    std::vector<double> blocks;
+    for (size_t first = 0; first + size <= samples.size(); first += size) {
+        double squares = 0;
+        for (size_t i = first; i < first + size; ++i) squares += static_cast<double>(samples[i]) * samples[i];
+        blocks.push_back(20 * std::log10(std::max(std::sqrt(squares / static_cast<double>(size)) / 32768, 1e-9)));
+    }
+    return blocks;
 }
 
 TEST(AudioMix, MusicAndEffectsReachTheOutput) {
@@ -57,15 +63,22 @@ TEST(AudioMix, MusicAndEffectsReachTheOutput) {
     std::vector<int16_t> samples;
     int16_t sample = 0;
     while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
-    ASSERT_GT(samples.size(), static_cast<size_t>(RATE) * CHANNELS);
+    ASSERT_GT(samples.size(), static_cast<size_t>(RATE) * CHANNELS / 2);
 
-    // The device starts a moment before the first buffer is written, so the windows keep clear of the edges.
-    const double music = RmsDb(samples, 0.1, 0.5);
-    const double with_effects = RmsDb(samples, 0.65, 1.0);
-    RecordProperty("music_db", std::to_string(music));
-    RecordProperty("music_and_effects_db", std::to_string(with_effects));
-    EXPECT_GT(music, -40) << "no music";
-    EXPECT_GT(with_effects, music + 3) << "no effects over the music";
+    // The effects start where the capture is loudest; before them (clear of the device's first buffers) only the
+    // music plays. Blocks rather than fixed times, since a busy machine may start the device late.
+    const std::vector<double> blocks = BlocksDb(samples);
+    const auto loudest = std::max_element(blocks.begin(), blocks.end());
+    const auto music_from = blocks.begin() + 2;
+    const auto music_to = loudest - 3;
+    ASSERT_GT(music_to - music_from, 3) << "the effects came too early";
+    std::vector<double> music(music_from, music_to);
+    std::sort(music.begin(), music.end());
+    const double music_db = music[music.size() / 2];
+    RecordProperty("music_db", std::to_string(music_db));
+    RecordProperty("loudest_with_effects_db", std::to_string(*loudest));
+    EXPECT_GT(music_db, -40) << "no music";
+    EXPECT_GT(*loudest, music_db + 6) << "no effects over the music";
 }
 
 }  // namespace
