@@ -69,6 +69,7 @@ struct Channel::Impl {
     ~Impl() {
         asio::post(io, [this] {
             stopping = true;
+            resolver.cancel();
             Close();
             timer.cancel();
             for (const auto& wait : waits) wait->cancel();
