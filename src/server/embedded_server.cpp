@@ -25,16 +25,18 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::StartPrivate(const std::filesyst
 
 std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const ServerConfig& config, std::string& error) {
     std::unique_ptr<EmbeddedServer> embedded(new EmbeddedServer());
-    embedded->m_server = Server::Create(config, embedded->m_own_clock, error);
-    if (!embedded->m_server) return nullptr;
-    embedded->m_host = config.address == "0.0.0.0" || config.address == "::" ? LOOPBACK : config.address;
-    embedded->m_thread = std::thread([server = embedded->m_server.get()] { server->Run(); });
-    return embedded;
+    const ServerClock& clock = embedded->m_own_clock;
+    return Launch(std::move(embedded), config, clock, error);
 }
 
 std::unique_ptr<EmbeddedServer> EmbeddedServer::Start(const ServerConfig& config, const ServerClock& clock,
                                                       std::string& error) {
-    std::unique_ptr<EmbeddedServer> embedded(new EmbeddedServer());
+    return Launch(std::unique_ptr<EmbeddedServer>(new EmbeddedServer()), config, clock, error);
+}
+
+std::unique_ptr<EmbeddedServer> EmbeddedServer::Launch(std::unique_ptr<EmbeddedServer> embedded,
+                                                       const ServerConfig& config, const ServerClock& clock,
+                                                       std::string& error) {
     embedded->m_server = Server::Create(config, clock, error);
     if (!embedded->m_server) return nullptr;
     embedded->m_host = config.address == "0.0.0.0" || config.address == "::" ? LOOPBACK : config.address;

@@ -37,6 +37,8 @@ public:
 
 private:
     EmbeddedServer() = default;
+    static std::unique_ptr<EmbeddedServer> Launch(std::unique_ptr<EmbeddedServer> embedded, const ServerConfig& config,
+                                                  const ServerClock& clock, std::string& error);
 
     ServerClock m_own_clock;
     std::string m_host;

@@ -61,11 +61,11 @@ TEST(Durability, AnAcknowledgedWriteSurvivesKillNine) {
                                         .ca_file = (folder / "kill-cert.pem").string(),
                                         .connect_timeout = 2s,
                                         .request_timeout = 2s});
-        ASSERT_TRUE((Await<services::LoginResult>(client, [&](auto done) { client.Login(credentials, {}, done); })
-                         .ok()));
+        ASSERT_TRUE(
+            (Await<services::LoginResult>(client, [&](auto done) { client.Login(credentials, {}, done); }).ok()));
         ASSERT_TRUE((Await<services::Done>(client, [&](auto done) {
-                        client.UpdateUserData(services::NewWriteToken(), "DataMain", progress, done);
-                    }).ok()));
+                         client.UpdateUserData(services::NewWriteToken(), "DataMain", progress, done);
+                     }).ok()));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
@@ -78,10 +78,8 @@ TEST(Durability, AnAcknowledgedWriteSurvivesKillNine) {
                                     .ca_file = restarted->certificate().string(),
                                     .connect_timeout = 2s,
                                     .request_timeout = 2s});
-    ASSERT_TRUE(
-        (Await<services::LoginResult>(client, [&](auto done) { client.Login(credentials, {}, done); }).ok()));
-    const auto data =
-        Await<services::UserData>(client, [&](auto done) { client.GetUserData({"DataMain"}, done); });
+    ASSERT_TRUE((Await<services::LoginResult>(client, [&](auto done) { client.Login(credentials, {}, done); }).ok()));
+    const auto data = Await<services::UserData>(client, [&](auto done) { client.GetUserData({"DataMain"}, done); });
     ASSERT_TRUE(data.ok());
     EXPECT_EQ(data.value->at("DataMain").value, progress);
     restarted.reset();
