@@ -9,8 +9,10 @@ sox synthesis, short inline tunes and processed speech. Options of a tune sit in
 music. A source that cannot be baked fails with "FILE:LINE: message" and status 1.
 """
 
+import hashlib
 import os
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -86,7 +88,8 @@ def abc_to_midi(abc_path, midi_path, first_line=1):
 
 
 def midi_to_wav(midi_path, wav_path, line):
-    run(["fluidsynth", "-ni", "-q", "-g", "0.5", "-r", str(RATE), "-F", wav_path,
+    # One thread each: the build already runs a bake per core.
+    run(["env", "OMP_NUM_THREADS=1", "fluidsynth", "-o", "synth.cpu-cores=1", "-ni", "-q", "-g", "0.5", "-r", str(RATE), "-F", wav_path,
          SOUNDFONT, midi_path], line, "fluidsynth")
 
 
@@ -260,6 +263,29 @@ def level_and_encode(kind, options, wav, work, output):
         run(["oggenc", "-Q", "-q", VORBIS_QUALITY, "-o", output, levelled], 1, "oggenc")
 
 
+def cache_key(text):
+    """What a baked clip depends on: its source and this baker. Tools come from the distribution and change rarely."""
+    digest = hashlib.sha256(text.encode())
+    here = os.path.dirname(os.path.abspath(__file__))
+    for name in sorted(os.listdir(here)):
+        if name.endswith(".py"):
+            with open(os.path.join(here, name), "rb") as f:
+                digest.update(name.encode() + b"\0" + f.read())
+    return digest.hexdigest()
+
+
+def cache_folder():
+    # Baking a minute of music takes seconds, and every checkout and both of CI's builds bake the same clips, so
+    # baked clips are kept by what they were made from, as a compiler cache keeps objects.
+    folder = os.environ.get("SEVENFOLD_BAKE_CACHE") or os.path.join(
+        os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "sevenfold", "bake")
+    try:
+        os.makedirs(folder, exist_ok=True)
+        return folder
+    except OSError:
+        return None
+
+
 def main(argv):
     if len(argv) != 3:
         print("usage: bake.py SOURCE OUTPUT", file=sys.stderr)
@@ -272,6 +298,12 @@ def main(argv):
         print(f"{source}:1: cannot read: {error}", file=sys.stderr)
         return 1
     os.makedirs(os.path.dirname(os.path.abspath(output)), exist_ok=True)
+    cache = cache_folder()
+    cached = os.path.join(cache, cache_key(text) + ".ogg") if cache else None
+    if cached and os.path.exists(cached):
+        shutil.copyfile(cached, output + ".part")
+        os.replace(output + ".part", output)
+        return 0
     with tempfile.TemporaryDirectory(prefix="bake-audio-") as work:
         try:
             wav = os.path.join(work, "clip.wav")
@@ -284,6 +316,9 @@ def main(argv):
             partial = output + ".part"
             level_and_encode(kind, options, wav, work, partial)
             os.replace(partial, output)
+            if cached:
+                shutil.copyfile(output, f"{cached}.{os.getpid()}.part")
+                os.replace(f"{cached}.{os.getpid()}.part", cached)
         except BakeError as error:
             print(f"{source}:{error.line}: {error}", file=sys.stderr)
             return 1
