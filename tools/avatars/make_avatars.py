@@ -27,22 +27,22 @@ SIZE = (128, 128)
 
 # Skins, hair and accents: (colour, its deeper shade).
 FUR = {
-    "fox": ["#FF8A24", "#F2642B", "#E8B04A", "#C8C8D8"],
-    "bear": ["#B9743F", "#8C5A34", "#E0B07A", "#F4F0E6"],
-    "imp": ["#A276F5", "#F25A7A", "#5FCB6A", "#4FA3F0"],
-    "human": ["#F2C39A", "#E0A070", "#B7774A", "#8A5636"],
+    "fox": ["#FF8A24", "#F2642B", "#E8B04A", "#C8C8D8", "#FF6B9A", "#7AA0F0"],
+    "bear": ["#B9743F", "#8C5A34", "#E0B07A", "#F4F0E6", "#6A5A9A", "#C8905A"],
+    "imp": ["#A276F5", "#F25A7A", "#5FCB6A", "#4FA3F0", "#FF9A3A", "#E062D8"],
+    "human": ["#F2C39A", "#E0A070", "#B7774A", "#8A5636", "#FFD8B8", "#C88A5A"],
     "bunny": ["#F4F0F8", "#E8C9A0", "#B0A4C8", "#FFC9D6"],
-    "cat": ["#F0A040", "#7C7C96", "#3A3452", "#F4F0E6"],
+    "cat": ["#F0A040", "#7C7C96", "#3A3452", "#F4F0E6", "#C8A070", "#A8B8E0"],
     "mouse": ["#B8B4CC", "#D9A77A", "#8E8AA8", "#F4F0F8"],
-    "robot": ["#C9D0EA", "#8FC8E8", "#E8C86A", "#B8E0A0"],
+    "robot": ["#C9D0EA", "#8FC8E8", "#E8C86A", "#B8E0A0", "#F0A8C8", "#A8A0E8"],
     "frog": ["#6BD04A", "#3FB8A0", "#A0D83A", "#E8A0D0"],
-    "owl": ["#B08660", "#8E8AA8", "#D8B080", "#6A5A9A"],
-    "dragon": ["#47C01F", "#F2242F", "#2B66FF", "#8F70F7"],
+    "owl": ["#B08660", "#8E8AA8", "#D8B080", "#6A5A9A", "#E8E4F4", "#7AB0A0"],
+    "dragon": ["#47C01F", "#F2242F", "#2B66FF", "#8F70F7", "#FFA70F", "#29B8C8"],
     "goblin": ["#8CC84A", "#5FB070", "#B0C850", "#70A8A0"],
     "panda": ["#F8F6F2", "#F8F6F2", "#FFF0E0", "#EDEBF5"],
     "cyclops": ["#3FC8C8", "#FF8A5A", "#B070E8", "#7AD04A"],
     "stone": ["#9AA4C8", "#A8A0B8", "#8CB0C0", "#B4A890"],
-    "pale": ["#E8E4F4", "#D8F0E8", "#F4E0E8", "#DCE4F8"],
+    "pale": ["#E8E4F4", "#D8F0E8", "#F4E0E8", "#DCE4F8", "#E8F0D0", "#F0E0F8"],
 }
 HAIR = [("#6B3F2E", "#3A1612"), ("#FFE469", "#C9740C"), ("#1B1040", "#0D0924"), ("#FF6B5C", "#AD0E2B"),
         ("#FF7AEA", "#A110A8"), ("#66A0FF", "#1838C8"), ("#F4F0F8", "#A3ABD1"), ("#92EC3D", "#1E8621")]
@@ -59,7 +59,7 @@ REGULAR_SPECIES = [
     dict(skin="fox", base=["ears-pointed", "head-tufted", "mask-cheeks", "EYES", "mouth-snout", "TOP"],
          eyes=["eyes-keen", "eyes-bright", "eyes-wink"], tops=["top-none", "top-bandana", "top-cap"]),
     dict(skin="bear", base=["ears-round", "head-wide", "mask-muzzle", "EYES", "mouth-snout", "TOP"],
-         eyes=["eyes-patch", "eyes-cute", "eyes-sleepy"], tops=["top-bandana", "top-none", "top-flower"]),
+         eyes=["eyes-cute", "eyes-bright", "eyes-sleepy"], tops=["top-none", "top-flower", "top-cap"]),
     dict(skin="imp", base=["ears-horns", "head-wide", "top-tuft", "EYES", "mouth-fangs", "TOP"],
          eyes=["eyes-triple", "eyes-angry", "eyes-bright"], tops=["top-none", "top-cap", "top-headband"]),
     dict(skin="human", base=["HAIRBACK", "ears-human", "head-round", "mask-blush", "EYES", "mouth-smile", "TOP"],
@@ -78,7 +78,7 @@ REGULAR_SPECIES = [
     dict(skin="owl", base=["ears-pointed", "head-round", "mask-cheeks", "EYES", "mouth-beak", "TOP"],
          eyes=["eyes-glasses", "eyes-bright", "eyes-sleepy"], tops=["top-none", "top-wizard", "top-cap"]),
     dict(skin="dragon", base=["ears-fins", "head-tufted", "top-horns", "EYES", "mouth-fangs", "TOP"],
-         eyes=["eyes-keen", "eyes-angry", "eyes-bright"], tops=["top-none", "top-none", "top-headband"]),
+         eyes=["eyes-keen", "eyes-angry", "eyes-bright"], tops=["top-none", "top-cap", "top-headband"]),
     dict(skin="goblin", base=["ears-leaf", "head-jaw", "EYES", "mouth-tusks", "TOP"],
          eyes=["eyes-angry", "eyes-keen", "eyes-wink"], tops=["top-mohawk", "top-cap", "top-none"]),
     dict(skin="panda", base=[("ears-round", "#37335E"), "head-round", "mask-bandit", "EYES", "mouth-snout", "TOP"],
@@ -103,7 +103,7 @@ EPIC_SPECIES = [
     dict(skin="fox", base=["ears-pointed", "head-tufted", "mask-cheeks", "eyes-angry", "mouth-snout", "top-headband"],
          prop="prop-staff"),
     dict(skin="owl", base=["ears-pointed", "head-round", "mask-cheeks", "eyes-bright", "mouth-beak", "top-feathers"]),
-    dict(skin="robot", base=["head-block", "eyes-visor", "mouth-grin", "top-antenna"], prop="prop-gun"),
+    dict(skin="robot", base=["head-block", "eyes-visor", "mouth-grin", "top-helmet"], prop="prop-gun"),
     dict(skin="imp", base=["ears-horns", "head-wide", "eyes-triple", "mouth-fangs", "top-crown"]),
     dict(skin="cat", base=["ears-pointed", "head-round", "mask-stripes", "eyes-keen", "mouth-whiskers", "top-wizard"]),
 ]
@@ -203,9 +203,17 @@ def regular_look(n):
     )
 
 
+# Every other look of an epic species turns its eyes, so that a species' six looks differ in more than colour.
+EYE_TURNS = {"eyes-keen": "eyes-bright", "eyes-bright": "eyes-wink", "eyes-angry": "eyes-keen",
+             "eyes-glasses": "eyes-sleepy", "eyes-patch": "eyes-angry"}
+
+
 def epic_look(n):
     species = EPIC_SPECIES[n % len(EPIC_SPECIES)]
     look = n // len(EPIC_SPECIES)
+    layers = list(species["base"])
+    if look % 2:
+        layers = [EYE_TURNS.get(layer, layer) if isinstance(layer, str) else layer for layer in layers]
     return dict(
         skin=pick(FUR[species["skin"]], look),
         hair=pick(HAIR, n + look * 3),
@@ -213,7 +221,7 @@ def epic_look(n):
         iris=pick(IRIS, n + look),
         backdrop=pick(BACKDROPS, n * 2 + look * 5),
         torso=pick(TORSOS, n * 3 + look),
-        layers=list(species["base"]),
+        layers=layers,
         prop=species.get("prop"),
     )
 
