@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr int RESUME_FADE_MS = 250;
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 /// The playing state both kinds of source keep, device or not: the position runs with game time from where the clip
@@ -57,8 +59,12 @@ public:
         m_transport.Start(at);
         if (Mix_Music* music = Stream()) {
             Mix_VolumeMusic(MixerVolume(m_volume));
-            Mix_PlayMusic(music, -1);
-            if (at > 0) Mix_SetMusicPosition(at);
+            // Resumed in the middle of a note, the music would start with a click: it fades in instead.
+            if (at > 0) {
+                Mix_FadeInMusicPos(music, -1, RESUME_FADE_MS, at);
+            } else {
+                Mix_PlayMusic(music, -1);
+            }
             s_owner = this;
         }
     }

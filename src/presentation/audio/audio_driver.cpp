@@ -127,6 +127,8 @@ engine::Routine AudioDriver::PlaySoundDelayedInternal(AudioID id, float delay) {
 
 engine::Routine AudioDriver::PlayVariantDelayedInternal(AudioBundle& bundle, int variant, float delay) {
     co_await engine::Seconds(delay);
+    // Sound switched off while the variant waited stays off.
+    if (!SoundOn()) co_return;
     if (AudioAsset* asset = bundle.GetAudio(variant)) PlayOnce(*asset);
 }
 

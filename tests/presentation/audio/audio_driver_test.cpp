@@ -148,6 +148,14 @@ TEST_F(AudioDriverTest, DelayedSoundsAndVariantsPlayWhenDue) {
     Run(0.5);
     EXPECT_THAT(Take(), ElementsAre("sound:Audio/Announce/Round_3"));
 
+    // Sound switched off while they wait silences them.
+    driver.PlaySound(AudioID::PLAY_BREAK_GLASS, 0.5f);
+    driver.PlayVariant(AudioID::ANNOUNCE_ROUND, 0, 1.0f);
+    DataSetup::SettingSoundOn->SetValue(0);
+    Run(1.1);
+    DataSetup::SettingSoundOn->SetValue(1);
+    EXPECT_THAT(Take(), IsEmpty());
+
     // The guard applies when a delayed sound falls due, and a zero delay plays at once.
     driver.PlaySound(AudioID::PLAY_SWAP_ERROR, 0.0f);
     driver.PlaySound(AudioID::PLAY_SWAP_ERROR, 0.05f);
