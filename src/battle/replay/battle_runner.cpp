@@ -7,6 +7,7 @@
 #include "battle/play_setup.h"
 #include "engine/core/host.h"
 #include "meta/gadget_lists.h"
+#include "meta/initialize.h"
 #include "meta/setup/heroes_setup.h"
 #include "meta/values.h"
 
@@ -94,6 +95,9 @@ std::string PieceText(const Item* item) {
 }  // namespace
 
 BattleRunner::BattleRunner(const BattleScript& script) : m_script(script) {
+    // The lists that mirror the tables, as the game fills them at start; once a process.
+    static const bool initialized = (DataSetup::Initialize(), true);
+    (void)initialized;
     DataSetup::TitanPlayActive->SetValue(0);
     DataSetup::TutorialPlayMode->SetValue(0);
     DataSetup::TotalPoints->SetValue(SCRIPT_POINTS);

@@ -160,7 +160,7 @@ void PlaySession::OnNetStatusChanged(NetConnectStatus status, INetConnect& conne
             break;
         case NetConnectStatus::Termination:
         case NetConnectStatus::Closed:
-            if (!m_closing && m_playField && m_playHands.A()) m_opponentGone = true;
+            if (!m_closing && m_playHands.A() && m_handTurn != nullptr) m_opponentGone = true;
             if (status == NetConnectStatus::Termination) {
                 m_netPending = std::move(m_netConnect);
             } else {
