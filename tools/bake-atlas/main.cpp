@@ -169,6 +169,12 @@ bool Pack(std::vector<Sprite>& sprites, int& page_width, int& page_height) {
 
 }  // namespace
 
+// Under the leak checker of the sanitizer build: fontconfig, which draws the SVGs' texts, keeps its caches for the
+// life of the process by design.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig.so\nleak:libpango\nleak:libglib\nleak:libgobject\n";
+}
+
 int main(int argc, char** argv) {
     double scale = 1;
     std::string page_name;

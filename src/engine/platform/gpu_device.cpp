@@ -109,6 +109,11 @@ GLuint MakeTexture(const Image& image, bool mipmaps) {
 
 }  // namespace
 
+// For the leak checker of the sanitizer build: the GL libraries keep allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libglapi.so\nleak:libEGL_mesa.so\nleak:libgallium\nleak:_dri.so\nleak:libGLESv2\n";
+}
+
 struct GpuDevice::Impl {
     std::array<ProgramSlots, PROGRAM_COUNT> programs;
     GLuint flat_array = NONE;

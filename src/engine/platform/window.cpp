@@ -50,7 +50,8 @@ struct Window::Impl {
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video subsystem stays up until the process ends: shutting it down unloads the GL driver, and another
+        // window may follow (the offscreen renderer opens one per picture size).
     }
 
     // A position in window units as picture pixels from the bottom left.
@@ -216,6 +217,8 @@ void Window::HandleEvents(const Listener& listener) {
         }
     }
 }
+
+void Window::MakeCurrent() { SDL_GL_MakeCurrent(m_impl->window, m_impl->context); }
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_impl->window);

@@ -45,6 +45,8 @@ public:
     /// Handles the events that have come. While the window is minimised it waits for the next one instead, so
     /// that a paused game uses no processor.
     void HandleEvents(const Listener& listener);
+    /// Makes this window's GL context the one that draws.
+    void MakeCurrent();
     /// Shows the frame drawn, paced to the display.
     void Present();
 

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/platform/gpu_device.h"
 #include "engine/platform/window.h"
@@ -27,6 +29,7 @@ Renderer::Renderer(Window& window, std::unique_ptr<GpuDevice> device) : m_window
 Renderer::~Renderer() = default;
 
 void Renderer::Render(const DrawList& list) {
+    m_window.MakeCurrent();
     const glm::ivec4 viewport = m_window.viewport();
     const float aspect = float(viewport.z) / float(std::max(1, viewport.w));
     m_batcher.Build(list, aspect, m_frame);
@@ -34,7 +37,10 @@ void Renderer::Render(const DrawList& list) {
     m_stats = {.draw_calls = m_device->draw_calls(), .vertices = m_frame.vertices.size()};
 }
 
-std::optional<Image> Renderer::Read() const { return m_device->Read(m_window.viewport()); }
+std::optional<Image> Renderer::Read() const {
+    m_window.MakeCurrent();
+    return m_device->Read(m_window.viewport());
+}
 
 std::optional<Image> RenderToImage(const DrawList& list, glm::ivec2 size, std::string* error) {
     struct Offscreen {
@@ -42,27 +48,29 @@ std::optional<Image> RenderToImage(const DrawList& list, glm::ivec2 size, std::s
         std::unique_ptr<Window> window;
         std::unique_ptr<Renderer> renderer;
     };
-    static Offscreen offscreen;
-    std::string reason;
-    if (offscreen.size != size || !offscreen.renderer) {
-        offscreen.renderer.reset();
-        offscreen.window.reset();
+    // One window for each size, kept to the end of the process and never torn down: closing the last GL window
+    // unloads the GL driver, whose caches would then look like leaks to the sanitizers' leak checker.
+    static auto& windows = *std::make_unique<std::vector<Offscreen>>().release();
+    auto found = std::find_if(windows.begin(), windows.end(), [size](const Offscreen& o) { return o.size == size; });
+    if (found == windows.end()) {
+        std::string reason;
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        offscreen.window = Window::Open({.title = "offscreen", .size = size, .hidden = true}, reason);
-        if (offscreen.window) {
-            offscreen.renderer = Renderer::Create(*offscreen.window, reason);
+        Offscreen made{.size = size,
+                       .window = Window::Open({.title = "offscreen", .size = size, .hidden = true}, reason)};
+        if (made.window) {
+            made.renderer = Renderer::Create(*made.window, reason);
         }
-        offscreen.size = size;
-    }
-    if (!offscreen.renderer) {
-        offscreen.window.reset();
-        if (error != nullptr) {
-            *error = reason;
+        if (!made.renderer) {
+            if (error != nullptr) {
+                *error = reason;
+            }
+            return std::nullopt;
         }
-        return std::nullopt;
+        windows.push_back(std::move(made));
+        found = windows.end() - 1;
     }
-    offscreen.renderer->Render(list);
-    return offscreen.renderer->Read();
+    found->renderer->Render(list);
+    return found->renderer->Read();
 }
 
 }  // namespace engine
