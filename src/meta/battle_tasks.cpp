@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/server/server_data.h"
 #include "meta/daily_battles.h"
 #include "meta/setup/battle_tasks_setup.h"
 #include "meta/setup/battles_setup.h"
@@ -104,8 +105,8 @@ void InitializeBattles() {
     }
 }
 
-void SetupBattles(LocalData& data, DateTime utcNow) {
-    const date::local_days utcDay = date::floor<date::days>(utcNow);
+void SetupBattles(LocalData& data) {
+    const date::local_days utcDay = date::floor<date::days>(ServerData::UtcNow());
     const date::year_month_day ymd{utcDay};
     const int dayOfYear = (utcDay - date::local_days{ymd.year() / date::January / 1}).count() + 1;
     const std::array<int, 3> modes = GenerateActiveBattles(dayOfYear);

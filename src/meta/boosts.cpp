@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "data/server/server_data.h"
 #include "meta/meta_random.h"
 #include "meta/values.h"
 
@@ -11,7 +12,8 @@ namespace {
 constexpr int RESTORE_JITTER_MS = 50000;
 }
 
-void SetupTimers(LocalData& data, DateTime utcNow) {
+void SetupTimers(LocalData& data) {
+    const DateTime utcNow = ServerData::UtcNow();
     for (DataTime* gift : {TimeGetPresent.get(), TimeGetGadget.get(), TimeGetPass.get()})
         RestoreTimerStart(*gift, data);
     for (DataTime* boost : {TimeGoldPass.get(), TimeGoldBag.get(), TimeDoubleCups.get()})

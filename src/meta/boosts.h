@@ -7,8 +7,8 @@
 namespace sevenfold::DataSetup {
 
 /// Restores the gift timers and boosts from the save and starts the day timers: the battle and leaderboard days end
-/// at the next UTC midnight of `utcNow` (the backend-corrected clock), the shop's day at the next local midnight.
-void SetupTimers(LocalData& data, DateTime utcNow);
+/// at the next UTC midnight by the backend's clock, the shop's day at the next local midnight.
+void SetupTimers(LocalData& data);
 
 /// A gift timer runs on from its saved start (with up to 50 s of jitter so that gifts do not all fall due in one
 /// frame); one never saved starts now and saves that start.

@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "data/analytics/game_analytics.h"
 #include "ids/reward_id.h"
 #include "meta/boosts.h"
 #include "meta/setup/economy_setup.h"
 #include "meta/setup/gadgets_setup.h"
 #include "meta/setup/heroes_setup.h"
 #include "meta/setup/table_index.h"
-#include "meta/spending_reports.h"
 #include "meta/value_items.h"
 #include "meta/values.h"
 
@@ -61,7 +61,7 @@ void SubstractFunds(int economyId, LocalData& data, std::string_view itemName) {
     const EconomyElement& row = Element(economyId);
     const int cost = row.acquireCost[0];
     SubstractCurrency(row.acquireCurrency, cost, data);
-    ReportCurrencySpent(cost, row.acquireCurrency == CurrencyID::Coins, itemName);
+    GameAnalytics::OnSpentCurrency(cost, row.acquireCurrency == CurrencyID::Coins, itemName);
 }
 
 void SubstractCurrency(int currencyId, int amount, LocalData& data) {
@@ -145,7 +145,7 @@ bool OnItemAcquire(int idx, LocalData& data, int& fundsDeficit) {
         default: return false;
     }
     SubstractCurrency(currency, cost, data);
-    ReportCurrencySpent(cost, currency == CurrencyID::Coins, item);
+    GameAnalytics::OnSpentCurrency(cost, currency == CurrencyID::Coins, item);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "data/analytics/game_analytics.h"
 #include "meta/economy.h"
 #include "meta/hero_levels.h"
 #include "meta/item_status.h"
@@ -13,7 +14,6 @@
 #include "meta/setup/heroes_setup.h"
 #include "meta/setup/table_index.h"
 #include "meta/setup/trophies_setup.h"
-#include "meta/spending_reports.h"
 #include "meta/value_items.h"
 #include "meta/values.h"
 
@@ -197,7 +197,7 @@ void SetActiveHeroLevelUp(LocalData& data) {
     HeroLevels->SetValue(level + 1, hero);
     data.SetHeroLevel(Uid(hero), level + 1);
     SubstractCurrency(CurrencyID::Coins, cost, data);
-    ReportCurrencySpent(cost, true, "HeroUpgrade");
+    GameAnalytics::OnSpentCurrency(cost, true, "HeroUpgrade");
     ValidateHeroLevel(hero, true);
     AdvanceQuestHeroLevelUp(hero, level + 1, data);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/server/server_data.h"
 #include "engine/core/host.h"
 #include "meta/crowns.h"
 #include "meta/meta_random.h"
@@ -28,6 +29,11 @@ int GameSeconds() { return static_cast<int>(std::floor(engine::Host::current().c
 
 LeadersData& Page(bool isTop) { return isTop ? leadersTop : leadersNear; }
 
+// Scores are shown and compared as the game's integers; no battle gives more.
+int Score(const services::LeaderboardEntry& entry) {
+    return static_cast<int>(std::clamp<std::int64_t>(entry.stat_value, 0, INT_MAX));
+}
+
 void RefreshCrownsRatio() { CrownsRatio->SetValue(CalculateProgressRatio(CrownsScore->valueOf(), CROWNCHEST_GOAL)); }
 
 }  // namespace
@@ -45,12 +51,12 @@ bool IsLeadersActual(bool isTopMembers) {
     return page.received && GameSeconds() - page.timeStamp < TIME_REFRESH;
 }
 
-void SetLeaderboardData(bool isTopMembers, const std::vector<LeaderEntry>* entries, int ownPosition, DateTime dateReset,
-                        int /*version*/, DateTime utcNow) {
-    if (entries == nullptr) return;
+void SetLeaderboardData(bool isTopMembers, const std::vector<services::LeaderboardEntry>& entries, int ownPosition,
+                        DateTime dateReset, int /*version*/) {
+    const DateTime utcNow = ServerData::UtcNow();
     LeadersData& page = Page(isTopMembers);
-    page.members = *entries;
-    page.position = ownPosition < static_cast<int>(entries->size()) ? ownPosition : -1;
+    page.members = entries;
+    page.position = ownPosition < static_cast<int>(entries.size()) ? ownPosition : -1;
     page.timeStamp = GameSeconds();
     page.received = true;
     if ((LeadersType->valueOf() == 1) == isTopMembers) RefreshLeaderboard(isTopMembers, true);
@@ -72,12 +78,13 @@ void RefreshLeaderboard(bool isTopMembers, bool isForce) {
     }
     const LeadersData& page = Page(isTopMembers);
     if (page.members.empty()) return;
-    for (const LeaderEntry& entry : page.members) {
-        if (entry.StatValue <= 0) continue;
-        LeadersPlaces->Append(MakeNumber(entry.Position + 1));
-        LeadersNames->Append(MakeText(entry.DisplayName));
-        LeadersAvatars->Append(MakeText(entry.AvatarUrl.empty() ? AVATAR_DEFAULT : std::string_view(entry.AvatarUrl)));
-        LeadersScores->Append(MakeNumber(entry.StatValue));
+    for (const services::LeaderboardEntry& entry : page.members) {
+        if (entry.stat_value <= 0) continue;
+        LeadersPlaces->Append(MakeNumber(entry.position + 1));
+        LeadersNames->Append(MakeText(entry.display_name));
+        LeadersAvatars->Append(
+            MakeText(entry.avatar_url.empty() ? AVATAR_DEFAULT : std::string_view(entry.avatar_url)));
+        LeadersScores->Append(MakeNumber(Score(entry)));
     }
     LeadersFocusIdx->SetValue(page.position);
     lastLeaders = kind;
@@ -93,15 +100,16 @@ void RefreshLboardPosition() {
     int place = NO_PLACE;
     int score = 0;
     if (newest != nullptr) {
-        const LeaderEntry& own = newest->members[static_cast<std::size_t>(newest->position)];
-        score = own.StatValue;
-        place = score > 0 ? own.Position + 1 : NO_PLACE;
+        const services::LeaderboardEntry& own = newest->members[static_cast<std::size_t>(newest->position)];
+        score = Score(own);
+        place = score > 0 ? own.position + 1 : NO_PLACE;
     }
     LeadersOwnPlace->SetNotEqualValue(place);
     LeadersOwnScore->SetNotEqualValue(score);
 }
 
-void UpdateBoardFinal(const LastBoardResult& userInfo, LocalData& data, DateTime utcNow) {
+void UpdateBoardFinal(const ServerUserInfo& userInfo, LocalData& data) {
+    const DateTime utcNow = ServerData::UtcNow();
     if (data.boardResultVersion() < userInfo.LastBoardVersion) {
         ApplyActualBoardResult(data);
         data.boardResultVersion(userInfo.LastBoardVersion);

@@ -1,36 +1,22 @@
 #pragma once
 
 #include <climits>
-#include <string>
 #include <vector>
 
 #include "data/save/local_data.h"
+#include "data/server/server_user_info.h"
 #include "data/values/date_time.h"
+#include "services/backend/backend_types.h"
 
 namespace sevenfold::DataSetup {
-
-/// One row of a leaderboard page as the backend sends it: place counted from 0, name, score and avatar address.
-struct LeaderEntry {
-    int Position = 0;
-    std::string DisplayName;
-    int StatValue = 0;
-    std::string AvatarUrl;
-};
 
 /// One cached page: its rows in the backend's order, the player's own row (negative when absent) and the game
 /// time in whole seconds when it arrived.
 struct LeadersData {
-    std::vector<LeaderEntry> members;
+    std::vector<services::LeaderboardEntry> members;
     int position = -1;
     int timeStamp = INT_MIN;
     bool received = false;
-};
-
-/// The result of the last ended board, as the backend reports it at login and on request.
-struct LastBoardResult {
-    int LastBoardRank = 0;
-    DateTime LastBoardDate = DATE_TIME_MIN;
-    int LastBoardVersion = 0;
 };
 
 inline LeadersData leadersNear;
@@ -41,13 +27,13 @@ inline int lastLeaders = -1;
 void InitializeLeaders();
 /// Whether the page arrived less than 30 seconds ago.
 bool IsLeadersActual(bool isTopMembers);
-/// A page from the backend; `utcNow` is the backend-corrected clock.
-void SetLeaderboardData(bool isTopMembers, const std::vector<LeaderEntry>* entries, int ownPosition, DateTime dateReset,
-                        int version, DateTime utcNow);
+/// A page from the backend, its rows in the backend's order with places counted from 0.
+void SetLeaderboardData(bool isTopMembers, const std::vector<services::LeaderboardEntry>& entries, int ownPosition,
+                        DateTime dateReset, int version);
 void RefreshLeaderboard(bool isTopMembers, bool isForce);
 void RefreshLboardPosition();
 /// Takes the result of the last ended board (crediting an older one still pending first) and shows it.
-void UpdateBoardFinal(const LastBoardResult& userInfo, LocalData& data, DateTime utcNow);
+void UpdateBoardFinal(const ServerUserInfo& userInfo, LocalData& data);
 /// Credits the crowns of the stored result once.
 void ApplyActualBoardResult(LocalData& data);
 void SetupBoardResult(LocalData& data);

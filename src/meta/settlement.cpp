@@ -60,6 +60,18 @@ void CountDayPlayed(LocalData& data) {
 
 int CalcCups(int score) { return CalcCupsForScore(score) * (TimeDoubleCups->countdown() ? 2 : 1); }
 
+void OnBattleComplete(LocalData& data, ServerData& server, std::string_view opponentUserId) {
+    struct BackendScores final : IScoreSubmitter {
+        explicit BackendScores(ServerData& server) : server(server) {}
+        void SubmitLeaderboardScore(int score) override { server.SubmitLeaderboardScore(score); }
+        void SubmitOpponentScore(std::string_view userId, int score) override {
+            server.SubmitOpponentScore(userId, score);
+        }
+        ServerData& server;
+    } scores(server);
+    OnBattleComplete(data, scores, opponentUserId);
+}
+
 void OnBattleComplete(LocalData& data, IScoreSubmitter& server, std::string_view opponentUserId) {
     const Outcome outcome = ReadOutcome();
     PlayCupsReward->SetValue(outcome.victory ? CalcCups(outcome.own) : DEFEAT_CUPS);

@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "data/save/local_data.h"
+#include "data/server/server_data.h"
 
 namespace sevenfold::DataSetup {
 
-/// Where a settled online battle sends its leaderboard scores: the backend client implements it.
+/// Where a settled online battle sends its leaderboard scores: the backend client, or a test's recorder.
 class IScoreSubmitter {
 public:
     virtual void SubmitLeaderboardScore(int score) = 0;
@@ -23,7 +24,9 @@ int CalcCups(int score);
 
 /// Settles an online battle: rewards, statistics, leaderboard scores, quests, daily tasks and the gadget slots.
 /// `opponentUserId` names the stored player a bot stood in for, empty otherwise.
-void OnBattleComplete(LocalData& data, IScoreSubmitter& server, std::string_view opponentUserId);
+void OnBattleComplete(LocalData& data, ServerData& server, std::string_view opponentUserId);
+/// The same with the scores sent wherever `scores` sends them.
+void OnBattleComplete(LocalData& data, IScoreSubmitter& scores, std::string_view opponentUserId);
 /// Settles a titan battle, or the tutorial while the player has no points yet.
 void OnTitanBattleComplete(LocalData& data);
 /// Settles the tutorial. The caller reseeds the battle's shared generator afterwards, so that the next battle

@@ -1,5 +1,6 @@
 #include "meta/shop.h"
 
+#include "data/analytics/game_analytics.h"
 #include "meta/avatars.h"
 #include "meta/boosts.h"
 #include "meta/economy.h"
@@ -9,7 +10,6 @@
 #include "meta/rewards.h"
 #include "meta/setup/gadgets_setup.h"
 #include "meta/setup/heroes_setup.h"
-#include "meta/spending_reports.h"
 #include "meta/values.h"
 
 namespace sevenfold::DataSetup {
@@ -115,7 +115,8 @@ ModeId OnShopAcquireDeal(int idx, LocalData& data, int& fundsDeficit) {
     SubstractCurrency(variant.costType, variant.costAmount, data);
     ShopDealOptions->SetValue(EMPTY_DEAL, idx);
     data.SetShopDeal(EMPTY_DEAL, idx);
-    ReportCurrencySpent(variant.costAmount, variant.costType == CurrencyID::Coins, ShopOptionTypeName(variant.type));
+    GameAnalytics::OnSpentCurrency(variant.costAmount, variant.costType == CurrencyID::Coins,
+                                   ShopOptionTypeName(variant.type));
     return result;
 }
 
@@ -137,7 +138,7 @@ ModeId OnShopAcquireItem(int idx, LocalData& data, int& fundsDeficit) {
         default: return ModeId::MAX_VALUE;
     }
     SubstractCurrency(option.costType, option.costAmount, data);
-    ReportItemPurchased(option.costAmount, ShopOptionTypeName(option.type), option.value);
+    GameAnalytics::OnShopAcquireItem(option.costAmount, ShopOptionTypeName(option.type), option.value);
     return result;
 }
 

@@ -48,7 +48,7 @@ TEST_F(Daily, TheThirdTaskEarnsThePrizeWhichCarriesIntoTheNextDay) {
     EXPECT_EQ(TaskStep(2).steps(), 2);
     // Midnight UTC: new tasks, the prize waits.
     game.clock().Jump(16h);
-    SetupBattles(*game.data, DeviceUtcNow());
+    SetupBattles(*game.data);
     EXPECT_EQ(BTL_StateDoAll->valueOf(), 1);
     EXPECT_EQ(BTL_StepsDoAll->steps(), 0);
     SetBattleTasksPrizeClaimed(data);
@@ -59,7 +59,7 @@ TEST_F(Daily, TheThirdTaskEarnsThePrizeWhichCarriesIntoTheNextDay) {
 TEST_F(Daily, WinningStreaksResetOnADefeat) {
     data.battleTasksClaimed(4);  // predefined row 4: fights, fights, streak
     game.clock().Jump(24h);
-    SetupBattles(data, DeviceUtcNow());
+    SetupBattles(data);
     const int streakMode = ActiveBattles->GetValueAsInteger(2);
     ASSERT_EQ(BtlTask_Types->GetValueAsInteger(2), BattleTaskSetup::WinStreak);
     Battle(streakMode, true);

@@ -64,13 +64,12 @@ public:
         data->LoadPrefs();
         data->LoadSetup();
         Initialize();
-        const DateTime utcNow = DeviceUtcNow();
         SetupUserProfile(*data);
-        SetupTimers(*data, utcNow);
+        SetupTimers(*data);
         SetupTrophies(*data);
         SetupAvatars(*data);
         SetupHeroes(*data);
-        SetupBattles(*data, utcNow);
+        SetupBattles(*data);
         SetupTasks(*data);
         SetupUserStats(*data);
         SetupGadgets(*data);

@@ -130,7 +130,7 @@ TEST_F(Settlement, ATitanChallengeToTheExtraDuelAndARestart) {
 TEST_F(Settlement, CrownsFromTheLastBoard) {
     data.boardTotalCrowns(40);
     const DateTime yesterday = DateTime{date::floor<date::days>(DeviceUtcNow())} - 24h;
-    UpdateBoardFinal({.LastBoardRank = 7, .LastBoardDate = yesterday, .LastBoardVersion = 3}, data, DeviceUtcNow());
+    UpdateBoardFinal({.LastBoardRank = 7, .LastBoardDate = yesterday, .LastBoardVersion = 3}, data);
     EXPECT_EQ(BoardClaimState->valueOf(), 1);
     EXPECT_EQ(BoardLastCrowns->valueOf(), 25);
     EXPECT_EQ(data.statHighestRank(), 7);
@@ -141,15 +141,16 @@ TEST_F(Settlement, CrownsFromTheLastBoard) {
     OnClaimCrownChestPrize(data);
     EXPECT_EQ(CrownsScore->valueOf(), 15);
     EXPECT_EQ(data.boardTotalCrowns(), 15);
-    UpdateBoardFinal({.LastBoardRank = 1, .LastBoardDate = yesterday, .LastBoardVersion = 3}, data, DeviceUtcNow());
+    UpdateBoardFinal({.LastBoardRank = 1, .LastBoardDate = yesterday, .LastBoardVersion = 3}, data);
     EXPECT_EQ(BoardLastRank->valueOf(), 7);  // not a newer board
 }
 
 TEST_F(Settlement, LeaderboardPages) {
-    const std::vector<LeaderEntry> page{{.Position = 0, .DisplayName = "Ann", .StatValue = 900, .AvatarUrl = ""},
-                                        {.Position = 1, .DisplayName = "Bob", .StatValue = 0, .AvatarUrl = "x"},
-                                        {.Position = 4, .DisplayName = "Me", .StatValue = 70, .AvatarUrl = "y"}};
-    SetLeaderboardData(false, &page, 2, DeviceUtcNow() + 72h, 1, DeviceUtcNow());
+    const std::vector<services::LeaderboardEntry> page{
+        {.position = 0, .player_id = "a", .display_name = "Ann", .avatar_url = "", .stat_value = 900},
+        {.position = 1, .player_id = "b", .display_name = "Bob", .avatar_url = "x", .stat_value = 0},
+        {.position = 4, .player_id = "c", .display_name = "Me", .avatar_url = "y", .stat_value = 70}};
+    SetLeaderboardData(false, page, 2, DeviceUtcNow() + 72h, 1);
     EXPECT_EQ(LeadersStatus->valueOf(), 1);
     EXPECT_EQ(LeadersNames->Count(), 2);
     EXPECT_EQ(LeadersAvatars->GetValueAsString(0), "Illustrations/Avatars/Avatar_0");
@@ -159,8 +160,11 @@ TEST_F(Settlement, LeaderboardPages) {
     EXPECT_FALSE(IsLeadersActual(true));
     game.Wait(31);
     EXPECT_FALSE(IsLeadersActual(false));
-    SetLeaderboardData(true, nullptr, 0, DeviceUtcNow(), 1, DeviceUtcNow());
-    EXPECT_FALSE(IsLeadersActual(true));
+    LeadersType->SetValue(1);
+    SetLeaderboardData(true, {}, -1, DeviceUtcNow(), 1);
+    EXPECT_EQ(LeadersStatus->valueOf(), 0);  // a page without rows shows none
+    EXPECT_EQ(LeadersNames->Count(), 0);
+    EXPECT_EQ(LeadersOwnPlace->valueOf(), 5);  // the near page still holds the player
 }
 
 }  // namespace

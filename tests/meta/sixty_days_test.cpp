@@ -142,7 +142,7 @@ private:
     // What the controller does when the day timers, the titan timer and the boosts run out.
     void AttachTimerHandlers() {
         TimeNewBattles->AddCompleteHandler([this](DataTime& timer) {
-            SetupBattles(data(), DeviceUtcNow());
+            SetupBattles(data());
             timer.StartNoonUTC(DeviceUtcNow());
         });
         TimeShopOffers->AddCompleteHandler([this](DataTime& timer) {
@@ -326,7 +326,7 @@ private:
             UpdateBoardFinal({.LastBoardRank = 1 + Roll(1200),
                               .LastBoardDate = DateTime{date::floor<date::days>(utcNow)},
                               .LastBoardVersion = data().boardResultVersion() + 1},
-                             data(), utcNow);
+                             data());
         }
         ApplyActualBoardResult(data());
         if (CrownsScore->valueOf() >= CrownsGoal->valueOf()) {
