@@ -288,4 +288,22 @@ def sprites(library):
         for parity in ("a", "b"):
             out.append((f"Pieces/cell_{variant}_{parity}", cell(variant, parity), CELL_BOX, CELL_SIZE))
     out.append(("Pieces/cell_tesla", tesla_marker(), CELL_BOX, CELL_SIZE))
+    out.append(("Illustrations/Board/board_frame", board_frame(), BOARD_BOX, BOARD_SIZE))
     return out
+
+
+BOARD_BOX = (0, 0, 720, 724)
+BOARD_SIZE = (720, 724)
+
+
+def board_frame():
+    """The frame around the 7 x 7 board, as on a 720 px wide screen: the cells (pitch 96) fill (24, 24) to (696, 696);
+    the drop shadow reaches 4 px further down."""
+    corner = '<path d="M-1 46V25Q-1-1 25-1H46L39 11H27Q11 11 11 27V39Z" fill="url(#body-gold)" stroke="#1B1040" stroke-width="5" paint-order="stroke"/>'
+    corners = "".join(f'<g transform="translate({x} {y}) rotate({r})">{corner}</g>'
+                      for x, y, r in ((10, 10, 0), (710, 10, 90), (710, 710, 180), (10, 710, 270)))
+    return f"""<rect x="6" y="14" width="708" height="708" rx="28" fill="#1B1040" opacity="0.5"/>
+<rect x="10" y="10" width="700" height="700" rx="26" fill="url(#board-frame)" stroke="#1B1040" stroke-width="7" paint-order="stroke"/>
+<rect x="12" y="12" width="696" height="696" rx="24" fill="none" stroke="#FFFFFF" stroke-width="2" opacity="0.5"/>
+<rect x="21" y="21" width="678" height="678" rx="16" fill="#0A1458" stroke="#1838C8" stroke-width="3" paint-order="stroke"/>
+{corners}"""

@@ -256,6 +256,51 @@ SCENES = {
     "Scenery_Mechanic": mechanic,
 }
 
+# The hub's sky, behind every screen that is not a battle: the look's own, at the sceneries' half scale.
+HUB = """<rect x="0" y="0" width="720" height="1440" fill="url(#sky)"/>
+<use href="#sparkle" transform="translate(473 571) scale(0.45)" opacity="0.98"/>
+<use href="#sparkle" transform="translate(486 465) scale(0.43)" opacity="0.9"/>
+<use href="#sparkle" transform="translate(199 555) scale(0.43)" opacity="0.91"/>
+<use href="#sparkle" transform="translate(200 374) scale(0.41)" opacity="0.79"/>
+<use href="#sparkle" transform="translate(561 557) scale(0.56)" opacity="0.91"/>
+<use href="#sparkle" transform="translate(619 451) scale(0.59)" opacity="0.91"/>
+<use href="#sparkle" transform="translate(640 516) scale(0.31)" opacity="0.75"/>
+<use href="#sparkle" transform="translate(551 366) scale(0.27)" opacity="0.8"/>
+<use href="#sparkle" transform="translate(257 503) scale(0.26)" opacity="0.87"/>
+<use href="#sparkle" transform="translate(461 501) scale(0.54)" opacity="0.88"/>
+<use href="#sparkle" transform="translate(665 425) scale(0.42)" opacity="0.92"/>
+<use href="#sparkle" transform="translate(478 517) scale(0.35)" opacity="1"/>
+<use href="#sparkle" transform="translate(95 531) scale(0.34)" opacity="0.94"/>
+<use href="#sparkle" transform="translate(535 423) scale(0.26)" opacity="0.89"/>
+<use href="#sparkle" transform="translate(120 452) scale(0.29)" opacity="0.82"/>
+<use href="#sparkle" transform="translate(78 595) scale(0.26)" opacity="0.92"/>
+<use href="#sparkle" transform="translate(228 403) scale(0.57)" opacity="0.76"/>
+<use href="#sparkle" transform="translate(394 600) scale(0.5)" opacity="0.85"/>
+<circle cx="360" cy="770" r="340" fill="url(#glow-amber)" opacity="0.55"/>
+<g transform="translate(360 770) rotate(4) scale(7)" opacity="0.07">
+<use href="#rays" fill="#FFFFFF"/>
+</g>
+<circle cx="360" cy="770" r="190" fill="url(#glow-white)" opacity="0.55"/>
+<use href="#cloud-warm" transform="translate(10 580) scale(0.9)" opacity="0.3"/>
+<use href="#cloud-warm" transform="translate(700 560) scale(-0.9 0.9)" opacity="0.3"/>
+<use href="#isle-castle" transform="translate(98 722) scale(1.02)"/>
+<use href="#isle-grove" transform="translate(626 690) scale(0.92)"/>
+<use href="#cloud-warm" transform="translate(694 770) scale(0.5)"/>
+<use href="#cloud-warm" transform="translate(22 792) scale(-0.55 0.55)"/>
+<use href="#cloud-warm" transform="translate(40 860) scale(1.5)"/>
+<use href="#cloud-warm" transform="translate(690 850) scale(-1.5 1.5)"/>
+<use href="#cloud-warm" transform="translate(230 900) scale(-1.3 1.3)"/>
+<use href="#cloud-warm" transform="translate(510 905) scale(1.3)"/>
+<use href="#cloud-warm" transform="translate(90 960) scale(-1.9 1.9)"/>
+<use href="#cloud-warm" transform="translate(640 965) scale(1.9)"/>
+<use href="#cloud-warm" transform="translate(360 990) scale(2)"/>
+<rect x="0" y="980" width="720" height="460" fill="url(#haze)"/>
+<use href="#cloud-cool" transform="translate(30 1090) scale(1.8)"/>
+<use href="#cloud-cool" transform="translate(700 1085) scale(-1.8 1.8)"/>
+<use href="#cloud-cool" transform="translate(200 1150) scale(-2 2)"/>
+<use href="#cloud-cool" transform="translate(540 1155) scale(2)"/>
+<rect x="0" y="1120" width="720" height="320" fill="url(#haze-low)"/>"""
+
 PAINTS = dict(MOTIFS)
 PAINTS["above-stage"] = '<clipPath id="above-stage"><rect width="480" height="250"/></clipPath>'
 
@@ -270,4 +315,5 @@ def sprites(library):
         ident = name.split("_", 1)[1].lower()
         body = f'{base(ident)}\n<g transform="translate(0 -{LIFT})">{body}</g>'
         out.append((f"Illustrations/Backgrounds/{name}", body, BOX, SIZE))
+    out.append(("Illustrations/Backgrounds/Hub", f'<g transform="scale({480 / 720:.6f})">{HUB}</g>', BOX, SIZE))
     return out
