@@ -45,6 +45,9 @@ public:
 protected:
     void Populate(std::vector<CanvasVertex>& vertices) override;
     void DrawExtra(DrawList& list, float alpha) override;
+    /// Outside a canvas a text takes the room it needs, centred on its object, in layout units scaled by the
+    /// object's scale.
+    glm::vec2 natural_size() const override { return PreferredContentSize(0); }
 
 private:
     void Relayout();
