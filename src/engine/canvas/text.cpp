@@ -22,11 +22,18 @@ void Text::text(std::string_view text) {
     if (text == m_text) return;
     m_text.assign(text);
     m_layout_dirty = true;
+    m_natural.reset();
 }
 
 TextStyle& Text::edit_style() {
     m_layout_dirty = true;
+    m_natural.reset();
     return m_style;
+}
+
+glm::vec2 Text::natural_size() const {
+    if (!m_natural) m_natural = PreferredContentSize(0);
+    return *m_natural;
 }
 
 void Text::color_bottom(const Color& color) { m_color_bottom = color; }

@@ -47,7 +47,7 @@ protected:
     void DrawExtra(DrawList& list, float alpha) override;
     /// Outside a canvas a text takes the room it needs, centred on its object, in layout units scaled by the
     /// object's scale.
-    glm::vec2 natural_size() const override { return PreferredContentSize(0); }
+    glm::vec2 natural_size() const override;
 
 private:
     void Relayout();
@@ -58,6 +58,7 @@ private:
     TextLayout m_layout;
     glm::vec2 m_layout_box{-1};
     bool m_layout_dirty = true;
+    mutable std::optional<glm::vec2> m_natural;
 };
 
 }  // namespace engine
