@@ -51,14 +51,18 @@ void RectTransform::WorldCorners(glm::vec3 (&corners)[4]) const {
 }
 
 void RectTransform::Place(const Rect& parent) {
+    Transform& transform = object().transform();
+    const glm::vec3 position = transform.local_position();
+    if (m_placed && (position.x != m_placed->x || position.y != m_placed->y)) {
+        m_anchored_position += glm::vec2(position) - *m_placed;
+    }
     const glm::vec2 span = parent.size * (m_anchor_max - m_anchor_min);
     const glm::vec2 size = span + m_size_delta;
     const glm::vec2 anchor_point =
         parent.position + parent.size * (m_anchor_min + (m_anchor_max - m_anchor_min) * m_pivot);
     const glm::vec2 local = anchor_point + m_anchored_position;
-    Transform& transform = object().transform();
-    const glm::vec3 position = transform.local_position();
     if (position.x != local.x || position.y != local.y) transform.local_position({local.x, local.y, position.z});
+    m_placed = local;
     SetRect({-size * m_pivot, size});
 }
 

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include <array>
+#include <optional>
 
 #include "engine/canvas/rect.h"
 #include "engine/scene/component.h"
@@ -22,7 +23,8 @@ class RectMask;
 /// fractions of the parent's size, the corners that the element's corners follow; `size_delta` is how much larger
 /// than that span the element is; `anchored_position` is where its `pivot` sits relative to the anchors' reference
 /// point. The canvas's layout step turns these into the object's local position and the rectangle's size, once a
-/// frame, after the late updates; between layouts the last result holds.
+/// frame, after the late updates; between layouts the last result holds. Moving the object's transform in x or y
+/// (a clip, a scroll, a tween) moves its anchored position with it, as if the anchored position had been set.
 ///
 /// A parent's layout group may drive the element's anchors, position and size; a component may register itself as
 /// driving some of them (`Drive`) so that others know.
@@ -90,6 +92,7 @@ private:
     glm::vec2 m_size_delta{100};
     Rect m_rect{{-50, -50}, {100, 100}};
     Component* m_driven_by = nullptr;
+    std::optional<glm::vec2> m_placed;  // the local x and y that the last layout wrote
     mutable Parts m_parts;
     mutable uint32_t m_parts_version = ~0u;
 };

@@ -202,3 +202,26 @@ TEST_F(CanvasTest, SizeChangesAndTheEndOfLayoutAreReported) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(CanvasTest, MovingAnElementsTransformMovesItsAnchoredPosition) {
+    Object& canvas =
+        Load(R"(<object name="Card"><Rect anchors="0.5 0.5 0.5 0.5" position="0 0" size="20 20"/></object>)");
+    Object& card = *canvas.Find("Card");
+    glm::vec3 position = card.transform().local_position();
+    position.y += 30;
+    card.transform().local_position(position);
+    runner.Frame();
+    EXPECT_EQ(card.GetComponent<RectTransform>()->anchored_position(), glm::vec2(0, 30));
+    EXPECT_EQ(WorldRect("Canvas/Card"), (Rect{{40, 120}, {20, 20}}));
+    // And the anchors still hold it when the screen changes.
+    scene.screen() = {.width = 200, .height = 200};
+    runner.Frame();
+    EXPECT_EQ(WorldRect("Canvas/Card").size, glm::vec2(20, 20));
+    EXPECT_EQ(card.transform().local_position().y, 30);
+}
+
+}  // namespace
+}  // namespace engine::testing
