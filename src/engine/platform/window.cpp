@@ -18,6 +18,7 @@ constexpr float DISPLAY_SHARE = 0.9F;
 constexpr double DEFAULT_REFRESH = 60;
 constexpr float DEFAULT_DPI = 96;
 constexpr int MINIMISED_WAIT_MS = 250;
+constexpr std::chrono::microseconds SWAP_WAITED{1000};
 
 }  // namespace
 
@@ -221,16 +222,19 @@ void Window::HandleEvents(const Listener& listener) {
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(m_impl->window, m_impl->context); }
 
 void Window::Present() {
+    const auto before = std::chrono::steady_clock::now();
     SDL_GL_SwapWindow(m_impl->window);
-    // Where the swap does not wait for the display (no sync, or no display at all), wait here instead.
-    const auto period = std::chrono::duration<double>(1.0 / m_impl->refresh);
-    const auto next = m_impl->last_present + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
-    const auto now = std::chrono::steady_clock::now();
-    if (now < next) {
+    const auto after = std::chrono::steady_clock::now();
+    // A swap that waited was paced by the display. One that came straight back (no sync, no display at all) is
+    // paced here instead, to the display's rate.
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / m_impl->refresh));
+    const auto next = m_impl->last_present + period;
+    if (after - before < SWAP_WAITED && after < next) {
         std::this_thread::sleep_until(next);
         m_impl->last_present = next;
     } else {
-        m_impl->last_present = now;
+        m_impl->last_present = std::chrono::steady_clock::now();
     }
 }
 
