@@ -36,7 +36,7 @@ public:
     void OnSkillCharge(bool, int) override {}
     void NetSkillActivate(bool) override {}
     void NetGadgetActivate(int) override {}
-    void OnAbilityApply(bool, bool) override {}
+    void OnAbilityApply(bool isHeroic, bool isLocal) override { ++applied[isLocal ? 0 : 1][isHeroic ? 1 : 0]; }
     void OnAbilityFinalize(bool, bool, bool) override {}
 
     void OnNetworkOpponentFound() override { ++opponentsFound; }
@@ -51,6 +51,8 @@ public:
     void EmitTextFlyer(std::string_view, glm::vec3, bool) override {}
     void ClearTextFlyer() override {}
 
+    /// Abilities applied, by side (0 local) and kind (1 skills).
+    int applied[2][2] = {};
     int opponentsFound = 0;
     int playErrors = 0;
     std::optional<std::string> gameOver;

@@ -31,7 +31,8 @@ TEST(BotTest, NamesGiveLevelsByTheirHash) {
     }
 }
 
-class BotBattleTest : public ::testing::TestWithParam<int> {
+/// The play kind, and for a titan the titan fought.
+class BotBattleTest : public ::testing::TestWithParam<std::pair<int, int>> {
 protected:
     engine::Host host{testing::BattleHostSettings()};
 };
@@ -39,10 +40,16 @@ protected:
 // A whole battle against the bot, with a local player who lets every turn run out: the bot plays its moves,
 // skills and gadgets through its connection, and the battle ends.
 TEST_P(BotBattleTest, BotPlaysABattleToItsEnd) {
-    DataSetup::TitanPlayActive->SetValue(GetParam());
+    const auto [kind, titan] = GetParam();
+    DataSetup::TitanPlayActive->SetValue(kind);
+    DataSetup::TitanLocation->SetValue(0);
+    DataSetup::TitanPlayIndex->SetValue(titan, 0);
+    DataSetup::FOE_Affinity->SetValue(1);
+    DataSetup::FOE_ValueAffty->SetValue(2);
+    DataSetup::FOE_ValueSkill->SetValue(5);
     DataSetup::TutorialPlayMode->SetValue(0);
     DataSetup::TotalPoints->SetValue(1);
-    DataSetup::PlayBattleMode->SetValue(GetParam() == 2 ? 3 : 1);
+    DataSetup::PlayBattleMode->SetValue(kind == 2 ? 3 : 1);
     DataSetup::PlayHandScore->SetValue(0, 0);
     DataSetup::PlayHandScore->SetValue(0, 1);
     DataSetup::GadgetsSelected->SetValue(0, 0);
@@ -66,9 +73,12 @@ TEST_P(BotBattleTest, BotPlaysABattleToItsEnd) {
     EXPECT_EQ(outlets.playErrors, 0);
     EXPECT_GT(DataSetup::PlayHandScore->GetValueAsInteger(1), 0);
     EXPECT_EQ(DataSetup::PlayHandScore->GetValueAsInteger(0), 0);
+    // The bot charged its skill and used it.
+    EXPECT_GT(outlets.applied[1][1], 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnlineAndTitan, BotBattleTest, ::testing::Values(0, 2));
+INSTANTIATE_TEST_SUITE_P(OnlineAndTitan, BotBattleTest,
+                         ::testing::Values(std::pair{0, 0}, std::pair{2, 0}, std::pair{2, 6}, std::pair{2, 9}));
 
 }  // namespace
 }  // namespace sevenfold
