@@ -85,7 +85,19 @@ glm::vec2 Canvas::size() const {
     return rect ? rect->rect().size : glm::vec2(0);
 }
 
+void Canvas::Awake() {
+    if (object().GetComponent<RectTransform>()) return;
+    auto& rect = object().AddComponent<RectTransform>();
+    rect.anchor_min({0, 0});
+    rect.anchor_max({1, 1});
+    rect.size_delta({0, 0});
+}
+
 void Canvas::Layout() {
+    // A canvas inside another is one of its elements, laid out by the outer one.
+    for (const Object* above = object().parent(); above; above = above->parent()) {
+        if (const Canvas* outer = above->GetComponent<Canvas>(); outer && outer->is_active_and_enabled()) return;
+    }
     const Screen& screen = scene().screen();
     const glm::vec2 pixels{float(screen.width), float(screen.height)};
     const CanvasScaler* scaler = object().GetComponent<CanvasScaler>();
@@ -105,7 +117,7 @@ void Canvas::Layout() {
     if (transform.local_scale() != scale) transform.local_scale(scale);
 
     RectTransform* rect = object().GetComponent<RectTransform>();
-    if (!rect) rect = &object().AddComponent<RectTransform>();
+    if (!rect) return;
     rect->SetRect({-size * 0.5f, size});
     const Rect inner = rect->rect();
     for (size_t i = 0; i < object().child_count(); ++i) {

@@ -28,7 +28,7 @@ public:
 /// The root of an interface: it covers the main camera's view on a plane at depth `plane_z`, one canvas unit being
 /// one reference pixel of its scaler, and lays out every canvas element below it once a frame, after the late
 /// updates: rectangles, layout groups, size fitters, opacity of groups and clipping by masks. Elements of one canvas
-/// draw in hierarchy order.
+/// draw in hierarchy order. A canvas below another canvas is only an element of it.
 class Canvas final : public Component {
 public:
     static constexpr float DEFAULT_PLANE_Z = 10;
@@ -40,6 +40,8 @@ public:
     /// World units per canvas unit.
     float world_per_unit() const { return m_world_per_unit; }
 
+    /// Gives the canvas a rectangle that fills its parent when it has none.
+    void Awake() override;
     void Layout() override;
 
     static void Register();

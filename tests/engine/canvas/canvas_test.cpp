@@ -225,3 +225,18 @@ TEST_F(CanvasTest, MovingAnElementsTransformMovesItsAnchoredPosition) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST_F(CanvasTest, ACanvasInsideAnotherIsOneOfItsElements) {
+    Load(R"(<object name="Screen_Main"><Canvas/>
+        <object name="Button"><Rect anchors="0 0 0 0" pivot="0 0" position="10 10" size="30 20"/></object>
+    </object>)");
+    runner.Frame();
+    EXPECT_EQ(WorldRect("Canvas/Screen_Main"), (Rect{{0, 0}, {100, 200}}));
+    EXPECT_EQ(WorldRect("Canvas/Screen_Main/Button"), (Rect{{10, 10}, {30, 20}}));
+}
+
+}  // namespace
+}  // namespace engine::testing
