@@ -16,6 +16,7 @@ import palette  # noqa: E402
 import emblems  # noqa: E402
 import gadgets  # noqa: E402
 import howto  # noqa: E402
+import icons  # noqa: E402
 import pieces  # noqa: E402
 import prizes  # noqa: E402
 import scenery  # noqa: E402
@@ -24,7 +25,7 @@ import svglib  # noqa: E402
 
 ROOT = HERE.parent.parent
 SPRITES = ROOT / "assets" / "Sprites"
-GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes, "scenery": scenery, "emblems": emblems, "howto": howto}
+GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes, "scenery": scenery, "emblems": emblems, "howto": howto, "icons": icons}
 
 
 def library():
