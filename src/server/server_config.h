@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "services/wire/protocol.h"
+
 namespace server {
 
-/// The port that players reach the server on unless told otherwise.
-inline constexpr std::uint16_t DEFAULT_PORT = 7447;
+inline constexpr std::uint16_t DEFAULT_PORT = services::wire::DEFAULT_PORT;
 
 struct ServerConfig {
     std::string address = "0.0.0.0";

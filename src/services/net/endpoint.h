@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace services {
 
@@ -17,5 +19,9 @@ struct Endpoint {
     /// From sending a request to its whole reply.
     std::chrono::milliseconds request_timeout{10000};
 };
+
+/// "HOST", "HOST:PORT" or "[IPV6]:PORT", as a player names a server; the port defaults to the game's. None for
+/// an empty host or a port that is not a number from 1 to 65535.
+std::optional<Endpoint> ParseServerAddress(std::string_view text);
 
 }  // namespace services

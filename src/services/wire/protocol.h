@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace services::wire {
@@ -42,6 +43,9 @@ inline constexpr std::string_view READ_ONLY = "read_only";
 inline constexpr std::string_view REFUSED = "refused";
 inline constexpr std::string_view UNAVAILABLE = "unavailable";
 }  // namespace code
+
+/// The port that players reach a server on unless told otherwise.
+inline constexpr std::uint16_t DEFAULT_PORT = 7447;
 
 /// Limits that both ends know, so that the client refuses early what the server would refuse.
 inline constexpr std::size_t MAX_NAME_LENGTH = 32;
