@@ -51,11 +51,21 @@ inline std::filesystem::path TestProfile() {
 /// lists filled from the tables and everything restored from the save in the game's order.
 class MetaGame {
 public:
-    MetaGame(date::sys_seconds start, const char* zone, std::filesystem::path profile, uint64_t seed = 1)
-        : m_host({.clock = engine::Clock(start, date::locate_zone(zone)),
+    /// A game whose profile folder is removed with it unless `keepProfile` (the stretches of play that hand their
+    /// saves to the next process keep theirs).
+    MetaGame(date::sys_seconds start, const char* zone, std::filesystem::path profile, uint64_t seed = 1,
+             bool keepProfile = false)
+        : m_profile(keepProfile ? std::filesystem::path() : profile),
+          m_host({.clock = engine::Clock(start, date::locate_zone(zone)),
                   .seed = seed,
                   .profile = std::move(profile),
                   .app_version = "1.0"}) {}
+    ~MetaGame() {
+        data.reset();
+        if (!m_profile.empty()) std::filesystem::remove_all(m_profile);
+    }
+    MetaGame(const MetaGame&) = delete;
+    MetaGame& operator=(const MetaGame&) = delete;
 
     /// Loads (or creates) the saves and restores the meta-game from them. Runs once per process, since the values
     /// are the process's own.
@@ -100,6 +110,7 @@ public:
     std::unique_ptr<LocalData> data;
 
 private:
+    std::filesystem::path m_profile;
     engine::Host m_host;
 };
 

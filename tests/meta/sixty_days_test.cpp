@@ -113,7 +113,8 @@ std::string EnvOr(const char* name, const char* fallback) {
 class Stretch {
 public:
     Stretch(int64_t start, uint64_t seed, std::filesystem::path profile)
-        : m_game(date::sys_seconds{std::chrono::seconds{start}}, ZONE, std::move(profile), seed), m_random(seed) {}
+        : m_game(date::sys_seconds{std::chrono::seconds{start}}, ZONE, std::move(profile), seed, true),
+          m_random(seed) {}
 
     std::string Load() {
         m_game.Start();
