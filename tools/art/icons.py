@@ -182,8 +182,27 @@ PAINTS = {
 }
 
 
+BANNER_BOX = (-180, -54, 360, 108)
+BANNER_SIZE = (360, 108)
+
+
+def banner(ramp):
+    """A ribbon banner for the board's announcements (turn, round, extra move, combo, time up, reshuffle); the text
+    goes on top, centred at (0, 0) of the 360 x 108 sprite, within about 250 x 50."""
+    r = RAMPS[ramp]
+    tail = (f'<path d="M-130-14L-176-8L-160 18L-172 46L-124 40Z" fill="url(#deep-{ramp})" stroke="{INK}" '
+            f'stroke-width="7" paint-order="stroke"/><path d="M-146 28L-124 40V22Z" fill="{r[4]}"/>')
+    return f"""<g transform="translate(0 4)" opacity="0.35"><path d="M-150-30Q0-42 150-30V30Q0 18-150 30Z" fill="#070420"/></g>
+{tail}<g transform="scale(-1 1)">{tail}</g>
+<path d="M-150-30Q0-42 150-30V30Q0 18-150 30Z" fill="url(#face-{ramp})" stroke="{INK}" stroke-width="7" paint-order="stroke"/>
+<path d="M-146-18Q0-30 146-18V-4Q0-14-146-4Z" fill="#FFFFFF" opacity="0.18"/>
+<path d="M-146-24Q0-36 146-24M-146 24Q0 12 146 24" fill="none" stroke="#FFE469" stroke-width="2.5"/>"""
+
+
 def sprites(library):
     out = [(f"Icons/{name}", draw(), BOX, SIZE) for name, draw in ICONS.items()]
+    for ramp in ("blue", "red", "gold", "green", "violet", "orange"):
+        out.append((f"Effects/banner_{ramp}", banner(ramp), BANNER_BOX, BANNER_SIZE))
     for ramp in PIECE_COLOURS + ("orange", "coal"):
         out.append((f"Effects/shard_{ramp}", shard(ramp), BOX, FX_SIZE))
     for name, body in PARTICLES.items():
