@@ -17,7 +17,7 @@ namespace engine {
 
 namespace {
 
-constexpr int PROGRAM_COUNT = 4;
+constexpr int PROGRAM_COUNT = 3;
 constexpr GLuint NONE = 0;
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
@@ -62,6 +62,7 @@ struct ProgramSlots {
     GLuint id = NONE;
     GLint view_projection = -1;
     GLint texture = -1;
+    GLint glyphs = -1;
     GLint model = -1;
     GLint tint = -1;
     GLint hull = -1;
@@ -248,8 +249,7 @@ struct GpuDevice::Impl {
 std::unique_ptr<GpuDevice> GpuDevice::Create(std::string& error) {
     auto impl = std::make_unique<Impl>();
     constexpr std::array<std::pair<const char*, const char*>, PROGRAM_COUNT> sources = {{
-        {shaders::FLAT_VERTEX, shaders::SPRITE_FRAGMENT},
-        {shaders::FLAT_VERTEX, shaders::TEXT_FRAGMENT},
+        {shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT},
         {shaders::MESH_VERTEX, shaders::TOON_FRAGMENT},
         {shaders::MESH_VERTEX, shaders::UNLIT_FRAGMENT},
     }};
@@ -261,6 +261,7 @@ std::unique_ptr<GpuDevice> GpuDevice::Create(std::string& error) {
         }
         slots.view_projection = glGetUniformLocation(slots.id, "u_view_projection");
         slots.texture = glGetUniformLocation(slots.id, "u_texture");
+        slots.glyphs = glGetUniformLocation(slots.id, "u_glyphs");
         slots.model = glGetUniformLocation(slots.id, "u_model");
         slots.tint = glGetUniformLocation(slots.id, "u_tint");
         slots.hull = glGetUniformLocation(slots.id, "u_hull");
@@ -339,8 +340,12 @@ void GpuDevice::Draw(const BatchedFrame& frame, glm::ivec4 viewport, glm::ivec2 
             }
             glDisable(GL_DEPTH_TEST);
             glDisable(GL_CULL_FACE);
+            const auto bound = [&gpu](TextureId id) { return gpu.Texture(id == UNUSED_TEXTURE ? WHITE_TEXTURE : id); };
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, bound(batch.glyphs));
+            glUniform1i(program.glyphs, 1);
             glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, gpu.Texture(batch.texture));
+            glBindTexture(GL_TEXTURE_2D, bound(batch.texture));
             glUniform1i(program.texture, 0);
             glBindVertexArray(gpu.flat_array);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,

@@ -25,37 +25,31 @@ void main() {
 }
 )";
 
-inline constexpr const char* SPRITE_FRAGMENT = R"(#version 300 es
+// Sprites and glyphs in one program, so that they batch together. A sprite's texel is tinted by its colour; an
+// additive sprite writes no alpha and so adds its light. A glyph's texture holds the distance to its edge, 0.5 on
+// the edge: the edge is smoothed over one screen pixel whatever the size, and the outline is the same shape grown by
+// the vertex's outline width. Both textures are read everywhere, since derivatives need uniform control flow.
+inline constexpr const char* FLAT_FRAGMENT = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_texture;
+uniform sampler2D u_glyphs;
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_outline_color;
 in vec2 v_params;
 out vec4 o_color;
 void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
-    o_color.a *= 1.0 - v_params.y;
-}
-)";
-
-// The glyph texture holds the distance to the glyph's edge, 0.5 on the edge. The edge is smoothed over one screen
-// pixel whatever the size, and the outline is the same shape grown by v_params.x.
-inline constexpr const char* TEXT_FRAGMENT = R"(#version 300 es
-precision mediump float;
-uniform sampler2D u_texture;
-in vec2 v_uv;
-in vec4 v_color;
-in vec4 v_outline_color;
-in vec2 v_params;
-out vec4 o_color;
-void main() {
-    float distance = texture(u_texture, v_uv).r;
+    float distance = texture(u_glyphs, v_uv).r;
     float smoothing = max(fwidth(distance) * 0.7, 0.001);
     float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
     float edge = 0.5 - v_params.x;
     float outer = smoothstep(edge - smoothing, edge + smoothing, distance);
-    o_color = mix(v_outline_color * outer, v_color, fill);
+    vec4 glyph = mix(v_outline_color * outer, v_color, fill);
+
+    vec4 sprite = texture(u_texture, v_uv) * v_color;
+    sprite.a *= 1.0 - step(0.5, v_params.y);
+
+    o_color = mix(sprite, glyph, step(1.5, v_params.y));
 }
 )";
 

@@ -10,25 +10,34 @@
 
 namespace engine {
 
-/// One vertex of the flat (sprite and text) geometry. Colours are premultiplied RGBA bytes. For text, `outline`
+/// What a flat vertex belongs to. Sprites and glyphs share one program, so that a label on a button does not end
+/// the button's batch.
+enum class FlatMode : uint8_t { Sprite, AdditiveSprite, Glyph };
+
+/// One vertex of the flat (sprite and text) geometry. Colours are premultiplied RGBA bytes. For glyphs, `outline`
 /// is the outline's width in the glyph texture's distance units and `outline_color` its colour; sprites leave
-/// them unused. A vertex with `additive` set adds its colour instead of covering.
+/// them unused. `mode` is a `FlatMode` as a float, as the vertex shader reads it.
 struct FlatVertex {
     float x, y, z;
     float u, v;
     uint32_t color;
     uint32_t outline_color;
     float outline;
-    float additive;
+    float mode;
 };
 
-enum class Program : uint8_t { Sprite, Text, Toon, Unlit };
+enum class Program : uint8_t { Flat, Toon, Unlit };
 
-/// A run of geometry that the GPU draws with one call: same program, texture and clip. Mesh batches draw one
-/// mesh and use `mesh`, `transform`, `tint` and `hull` in place of the index range.
+/// A batch's texture slot that nothing in it has used yet.
+inline constexpr TextureId UNUSED_TEXTURE = UINT32_MAX;
+
+/// A run of geometry that the GPU draws with one call: same program, textures and clip. Flat batches have a sprite
+/// texture and a glyph texture. Mesh batches draw one mesh and use `mesh`, `transform`, `tint` and `hull` in place
+/// of the index range.
 struct Batch {
-    Program program = Program::Sprite;
-    TextureId texture = WHITE_TEXTURE;
+    Program program = Program::Flat;
+    TextureId texture = UNUSED_TEXTURE;
+    TextureId glyphs = UNUSED_TEXTURE;
     bool clipped = false;
     glm::vec4 clip{0};  // left, bottom, right, top in normalised device coordinates
     uint32_t first_index = 0;

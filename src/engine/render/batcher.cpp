@@ -101,18 +101,22 @@ glm::vec4 Batcher::ClipInDevice() const {
     return {low.x, low.y, high.x, high.y};
 }
 
-Batch& Batcher::Open(Program program, TextureId texture, BatchedFrame& frame) {
+Batch& Batcher::Open(FlatMode mode, TextureId texture, BatchedFrame& frame) {
     const bool clipped = m_clips.back().clipped;
     const glm::vec4 clip = ClipInDevice();
+    const bool glyph = mode == FlatMode::Glyph;
     if (!frame.batches.empty()) {
         Batch& last = frame.batches.back();
-        if (last.mesh == nullptr && last.program == program && last.texture == texture && last.clipped == clipped &&
+        TextureId& slot = glyph ? last.glyphs : last.texture;
+        if (last.mesh == nullptr && (slot == UNUSED_TEXTURE || slot == texture) && last.clipped == clipped &&
             (!clipped || last.clip == clip)) {
+            slot = texture;
             return last;
         }
     }
-    frame.batches.push_back({.program = program,
-                             .texture = texture,
+    frame.batches.push_back({.program = Program::Flat,
+                             .texture = glyph ? UNUSED_TEXTURE : texture,
+                             .glyphs = glyph ? texture : UNUSED_TEXTURE,
                              .clipped = clipped,
                              .clip = clip,
                              .first_index = static_cast<uint32_t>(frame.indices.size())});
@@ -124,9 +128,9 @@ void Batcher::AddQuad(const Quad& quad, BatchedFrame& frame) {
         (m_clips.back().min.x >= m_clips.back().max.x || m_clips.back().min.y >= m_clips.back().max.y)) {
         return;  // clipped away entirely
     }
-    Batch& batch = Open(Program::Sprite, quad.texture, frame);
+    const FlatMode mode = quad.blend == Blend::Additive ? FlatMode::AdditiveSprite : FlatMode::Sprite;
+    Batch& batch = Open(mode, quad.texture, frame);
     const auto base = static_cast<uint32_t>(frame.vertices.size());
-    const float additive = quad.blend == Blend::Additive ? 1.0F : 0.0F;
     for (const QuadVertex& corner : quad.corners) {
         frame.vertices.push_back({.x = corner.position.x,
                                   .y = corner.position.y,
@@ -136,7 +140,7 @@ void Batcher::AddQuad(const Quad& quad, BatchedFrame& frame) {
                                   .color = Pack(corner.color, m_opacities.back()),
                                   .outline_color = 0,
                                   .outline = 0,
-                                  .additive = additive});
+                                  .mode = float(mode)});
     }
     for (const uint32_t index : {0U, 1U, 2U, 0U, 2U, 3U}) {
         frame.indices.push_back(base + index);
@@ -155,7 +159,7 @@ void Batcher::AddText(const TextRun& run, BatchedFrame& frame) {
     const float outline = run.outline * font.distance_per_em();
     const size_t count = run.visible_glyphs < 0 ? layout->glyphs().size()
                                                 : std::min(layout->glyphs().size(), size_t(run.visible_glyphs));
-    Batch& batch = Open(Program::Text, font.texture(), frame);
+    Batch& batch = Open(FlatMode::Glyph, font.texture(), frame);
     const auto emit = [&](glm::vec2 shift, bool shadow) {
         for (size_t i = 0; i < count; ++i) {
             const TextLayout::Glyph& glyph = layout->glyphs()[i];
@@ -188,7 +192,7 @@ void Batcher::AddText(const TextRun& run, BatchedFrame& frame) {
                                           .color = Pack(fill(corners[c].y), opacity),
                                           .outline_color = edge,
                                           .outline = outline,
-                                          .additive = 0});
+                                          .mode = float(FlatMode::Glyph)});
             }
             for (const uint32_t index : {0U, 1U, 2U, 0U, 2U, 3U}) {
                 frame.indices.push_back(base + index);

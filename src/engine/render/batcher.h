@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// Turns a draw list into batches: neighbouring quads and glyphs that share a program, texture and clip become
-/// one draw call. The stacks keep their storage, so a warm frame allocates nothing.
+/// Turns a draw list into batches: neighbouring quads and glyphs that share their sprite page, glyph page and clip
+/// become one draw call. The stacks keep their storage, so a warm frame allocates nothing.
 class Batcher {
 public:
     /// `aspect` is the picture's width over its height.
@@ -21,7 +21,7 @@ private:
 
     void AddQuad(const Quad& quad, BatchedFrame& frame);
     void AddText(const TextRun& run, BatchedFrame& frame);
-    Batch& Open(Program program, TextureId texture, BatchedFrame& frame);
+    Batch& Open(FlatMode mode, TextureId texture, BatchedFrame& frame);
     glm::vec4 ClipInDevice() const;
 
     std::vector<ClipState> m_clips;

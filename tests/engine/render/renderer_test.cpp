@@ -86,11 +86,14 @@ TEST(RendererTest, AdditiveQuadsAddLight) {
     EXPECT_NEAR(pixel.g, 128, 1);
 }
 
-TEST(RendererTest, NeighboursThatShareATextureShareADrawCall) {
-    std::string error;
+TEST(RendererTest, NeighboursThatShareTheirPagesShareADrawCall) {
+    TextLayout label;
+    ASSERT_TRUE(label.Build("PLAY", {.size = 10}, {0, 0}));
     DrawList list = MakeList();
     for (int i = 0; i < 100; ++i) {
         list.Add(Quad::Rect({-5 + i * 0.1F, 0}, {-4.9F + i * 0.1F, 1}, 0, FULL_UV, RED));
+        // A label on each: glyphs come from their own page but draw in the same call as sprites.
+        list.Add(TextRun{.layout = &label, .origin = {-5 + i * 0.1F, 1, 0}, .scale = 0.01F});
     }
     Image dot(1, 1, 4);
     dot.pixels = {255, 255, 255, 255};
@@ -99,14 +102,15 @@ TEST(RendererTest, NeighboursThatShareATextureShareADrawCall) {
     list.Add(Quad::Rect({0, 0}, {1, 1}, 0, FULL_UV, BLUE));
     list.PopClip();
 
-    auto window_image = RenderToImage(list, SIZE, &error);
-    ASSERT_TRUE(window_image) << error;
-    // Drawn again through a renderer of its own to read its figures.
     Batcher batcher;
     BatchedFrame frame;
     batcher.Build(list, 0.5F, frame);
-    EXPECT_EQ(frame.batches.size(), 3U);
-    EXPECT_EQ(frame.vertices.size(), 102U * 4);
+    ASSERT_EQ(frame.batches.size(), 3U);
+    EXPECT_EQ(frame.batches[0].texture, WHITE_TEXTURE);
+    EXPECT_EQ(frame.batches[0].glyphs, label.font()->texture());
+    EXPECT_EQ(frame.vertices.size(), (100U * 5 + 2) * 4);
+    std::string error;
+    ASSERT_TRUE(RenderToImage(list, SIZE, &error)) << error;
 }
 
 TEST(RendererTest, TextIsFilledOutlinedAndShadowed) {
