@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <random>
 
+#include "app/components.h"
 #include "app/splash_screen.h"
 #include "engine/audio/audio_device.h"
-#include "engine/components.h"
 #include "engine/core/host.h"
 #include "engine/core/resources.h"
 #include "engine/platform/window.h"
@@ -54,7 +54,7 @@ int RunDesktop(const Options& options) {
     engine::Scene scene;
     bool running = true;
     host.quit = [&running] { running = false; };
-    engine::RegisterComponents();
+    RegisterComponents();
     ShowSplash(scene);
 
     const engine::Window::Listener listener{

@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "app/components.h"
 #include "engine/animation/clip.h"
-#include "engine/components.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
     });
-    engine::RegisterComponents();
+    sevenfold::RegisterComponents();
     engine::SceneFile::reader([&](std::string_view resource) -> std::optional<engine::SceneFile::Source> {
         const std::filesystem::path file = std::filesystem::path(resource).concat(".xml");
         auto text = ReadFile(assets / file);
