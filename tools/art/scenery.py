@@ -117,6 +117,7 @@ def volcano():
             fall(i, "#7A2E4A", "#2A0E26"), floor(i, "#FF9A6A", "#7A2E4A"), radial("volcano-glow", "#FFB03A", 1),
             gradient("volcano-lava", [(0, "#FFE469", 1), (1, "#FF5A1F", 1)])], f"""
 {sparkles(STARS[:6], 0.5)}
+<g transform="translate(240 250) scale(0.86) translate(-240 -220)">
 <circle cx="240" cy="130" r="150" fill="url(#volcano-glow)" opacity="0.7"/>
 <path d="M60 250L190 110Q240 96 290 110L420 250Z" fill="#9A3A5E"/>
 <path d="M190 110Q240 96 290 110L270 132Q240 120 210 132Z" fill="#FF7A3A"/>
@@ -124,6 +125,7 @@ def volcano():
 <path d="M252 114Q262 140 282 170Q266 130 262 116Z" fill="url(#volcano-lava)" opacity="0.8"/>
 <g fill="#6A4A7A" opacity="0.5"><circle cx="220" cy="70" r="26"/><circle cx="256" cy="56" r="32"/><circle cx="292" cy="76" r="22"/></g>
 <g fill="#FFD36A"><circle cx="200" cy="60" r="4"/><circle cx="290" cy="40" r="3"/><circle cx="160" cy="96" r="3"/><circle cx="330" cy="84" r="4"/></g>
+</g>
 <path d="M0 220L70 180L130 230H0Z" fill="#B24A6A" opacity="0.8"/><path d="M480 210L400 176L340 230H480Z" fill="#B24A6A" opacity="0.8"/>
 <path d="M0 236Q240 214 480 240V320H0Z" fill="#C2506A"/>
 <path d="M40 262Q120 250 150 270Q100 282 40 262Z" fill="url(#volcano-lava)" opacity="0.8"/>
@@ -178,7 +180,7 @@ def rocks():
     i = "rocks"
     return [gradient(f"{i}-sky", [(0, "#6AA8F0", 1), (0.15, "#A8D0F8", 1), (0.3, "#FFE0E8", 1)]),
             fall(i, "#8A7AA8", "#2A2050"), floor(i, "#E8D0C0", "#9A8AB0")], f"""
-<use href="#cloud-cool" transform="translate(90 90) scale(0.7)" opacity="0.9"/>
+<use href="#cloud-warm" transform="translate(90 96) scale(0.6)" opacity="0.85"/>
 <use href="#cloud-warm" transform="translate(390 70) scale(0.5)" opacity="0.8"/>
 <path d="M0 220L60 120L110 170L170 80L230 170L290 110L350 180L410 100L480 180V300H0Z" fill="#B8B4E0" opacity="0.75"/>
 <path d="M170 80L190 112L176 108L160 120Z M410 100L428 130L414 126L398 136Z" fill="#FFFFFF" opacity="0.8"/>
