@@ -58,9 +58,10 @@ int main(int argc, char** argv) {
             return STATUS_FAULT;
         }
         std::string fault;
-        const std::string trace = sevenfold::TraceBattle(std::get<sevenfold::BattleScript>(parsed), &fault);
+        int line = 0;
+        const std::string trace = sevenfold::TraceBattle(std::get<sevenfold::BattleScript>(parsed), &fault, &line);
         if (!fault.empty()) {
-            fmt::print(stderr, "{}:0: {}\n", path, fault);
+            fmt::print(stderr, "{}:{}: {}\n", path, line, fault);
             return STATUS_FAULT;
         }
         fmt::print("{}", trace);

@@ -187,7 +187,10 @@ std::string BattleRunner::Over() const {
                        DataSetup::PlayHandScore->GetValueAsInteger(DataIndexOfMover(1)));
 }
 
-std::string TraceBattle(const BattleScript& script, std::string* fault) {
+std::string TraceBattle(const BattleScript& script, std::string* fault, int* faultLine) {
+    const auto lineOf = [&](size_t op) {
+        if (faultLine != nullptr && op < script.opLines.size()) *faultLine = script.opLines[op];
+    };
     BattleRunner runner(script);
     if (!runner.started()) {
         if (fault != nullptr) *fault = "the battle did not start";
@@ -196,6 +199,7 @@ std::string TraceBattle(const BattleScript& script, std::string* fault) {
     std::string trace = fmt::format("battle {}\n{}\n", script.name, runner.State());
     for (size_t i = 0; i < script.ops.size(); ++i) {
         if (runner.over()) {
+            lineOf(i);
             if (fault != nullptr) *fault = fmt::format("operation {} comes after the end of the battle", i + 1);
             return {};
         }
@@ -204,6 +208,7 @@ std::string TraceBattle(const BattleScript& script, std::string* fault) {
                 trace += runner.Over() + "\n";
                 continue;
             }
+            lineOf(i);
             if (fault != nullptr) *fault = fmt::format("operation {} was refused or never came to rest", i + 1);
             return {};
         }

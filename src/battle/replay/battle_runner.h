@@ -54,7 +54,7 @@ private:
 
 /// The whole trace of a script: its name, the state after the start board and after each operation, and the
 /// final scores in place of the state of the operation that ends the battle. Empty with `fault` set when the
-/// battle could not be played to the end of its operations.
-std::string TraceBattle(const BattleScript& script, std::string* fault);
+/// battle could not be played to the end of its operations; `faultLine` is then the operation's line, if known.
+std::string TraceBattle(const BattleScript& script, std::string* fault, int* faultLine = nullptr);
 
 }  // namespace sevenfold

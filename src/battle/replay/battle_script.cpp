@@ -109,6 +109,7 @@ std::variant<BattleScript, ScriptFault> ParseBattleScript(std::string_view name,
                 }
             }
             script.ops.push_back(op);
+            script.opLines.push_back(number);
         } else {
             return fault(fmt::format("unknown statement {}", key));
         }

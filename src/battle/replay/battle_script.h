@@ -27,6 +27,8 @@ struct BattleScript {
     Side first;
     Side second;
     std::vector<PlayOperate::Wire> ops;
+    /// The line of each operation in its file, when it was read from one.
+    std::vector<int> opLines;
 
     /// The script's text, one statement a line.
     std::string Write() const;
