@@ -110,6 +110,17 @@ TEST_F(Daily, DealsAreKeptForTheDayAndSkipOwnedItems) {
     EXPECT_EQ(data.GetShopDeal(1), -1);
 }
 
+TEST_F(Daily, OneOfferableDealFillsTheFirstSlot) {
+    for (int hero = 9; hero < 12; ++hero) SetClaimNewHero(hero, data);
+    for (int gadget = 6; gadget < 8; ++gadget) GadgetUnlock(gadget, data);
+    while (FindNextLockedAvatarsPack(true, true) >= 0) UnlockNextAvatarsPack(true, true, data);
+    ShopRestartState(data);
+    EXPECT_EQ(ShopDealOptions->GetValueAsInteger(0), 5);  // G09, the one epic item left
+    EXPECT_EQ(ShopDealTitles->GetValueAsString(0), "GADGET");
+    EXPECT_EQ(ShopDealCosts->GetValueAsInteger(0), 300);
+    EXPECT_EQ(ShopDealOptions->GetValueAsInteger(1), -1);
+}
+
 TEST_F(Daily, ShopItems) {
     TotalCoins->SetValue(800);
     int deficit = -1;

@@ -57,6 +57,21 @@ TEST_F(Progress, AvatarPacksUnlockAndSelect) {
     EXPECT_EQ(GetNextLockedAvatarsPackSize(true, false), 12);
 }
 
+TEST_F(Progress, NewMarksLastTwelveHours) {
+    using namespace std::chrono_literals;
+    RestoreEnabledAvatars(1, LocalNow() - 11h - 59min);
+    RestoreEnabledAvatars(2, LocalNow() - 12h);
+    RestoreEnabledAvatars(99, LocalNow());  // not a pack
+    ValidateAvatarsStatusNew();
+    EXPECT_EQ(AvatarStatus->GetValueAsInteger(15), ItemStatusFlag::OwnedNew);
+    EXPECT_EQ(AvatarStatus->GetValueAsInteger(30), ItemStatusFlag::Owned);
+    LoadGadgetData("G03", 4, LocalNow() - 11h - 30min);
+    LoadGadgetData("G04", 4, LocalNow() - 12h);
+    LoadGadgetData("G99", 4, LocalNow());
+    EXPECT_EQ(GtStatusFlags->GetValueAsInteger(2), ItemStatusFlag::OwnedNew);
+    EXPECT_EQ(GtStatusFlags->GetValueAsInteger(3), ItemStatusFlag::Owned);
+}
+
 TEST_F(Progress, GadgetSlotsFollowTheStock) {
     for (int i = 0; i < 10; ++i) OnPlayGadgetApplied(1, data);
     EXPECT_EQ(GtQuantities->GetValueAsInteger(1), 0);

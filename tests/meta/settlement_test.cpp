@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "ids/ability_type.h"
 #include "meta/leaderboard.h"
 #include "meta/setup/economy_setup.h"
 #include "tests/meta/meta_game.h"
@@ -125,6 +128,24 @@ TEST_F(Settlement, ATitanChallengeToTheExtraDuelAndARestart) {
     EXPECT_EQ(GetPlayModeExtraColor(), 3);
     TitanPlayActive->SetValue(0);
     EXPECT_EQ(GetPlayModeExtraColor(), -1);
+}
+
+TEST_F(Settlement, TitansComeInTableOrderThenAtRandom) {
+    TitanLocation->SetValue(0);
+    for (int titan = 0; titan < 10; ++titan) {
+        EXPECT_EQ(TitanActiveIdx->GetValueAsInteger(), titan);
+        OnTitanCloseBattle(data);
+        OnTitanTimeStart(data);
+    }
+    std::set<int> drawn;
+    for (int i = 0; i < 60; ++i) {
+        OnTitanCloseBattle(data);
+        OnTitanTimeStart(data);
+        drawn.insert(TitanActiveIdx->GetValueAsInteger());
+    }
+    EXPECT_GT(drawn.size(), 5U);
+    EXPECT_EQ(GetTitanIndex("T99"), 0);
+    EXPECT_EQ(GetTitanSkillType(0), static_cast<int>(AbilityType::DropBomb));
 }
 
 TEST_F(Settlement, CrownsFromTheLastBoard) {
