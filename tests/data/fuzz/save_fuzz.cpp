@@ -33,35 +33,43 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-void ReadEverything(LocalData& store) {
+// Every reader, with what they give summed wide: the values are the file's, any integer at all.
+int64_t ReadEverything(LocalData& store) {
+    int64_t sum = store.userAvatarIndex();
     (void)store.userNickName();
-    (void)store.userAvatarIndex();
     (void)store.dateCreated();
-    (void)(store.userTotalCoins() + store.userTotalGems() + store.userTotalPoints() + store.userTotalLevel());
-    (void)(store.userTotalTrophies() + store.trophyClaimed() + store.playWinStreak());
+    sum += int64_t{store.userTotalCoins()} + store.userTotalGems() + store.userTotalPoints() + store.userTotalLevel();
+    sum += int64_t{store.userTotalTrophies()} + store.trophyClaimed() + store.playWinStreak();
     for (int i = 0; i < static_cast<int>(LocalData::STAT_KEY.size()); ++i) {
-        (void)(store.GetStatScore(i) + store.GetStatClaim(i));
+        sum += int64_t{store.GetStatScore(i)} + store.GetStatClaim(i);
     }
     (void)store.datePlayLast();
-    store.EnumHeroesData([](const std::string&, int, int, int, DateTime) {});
-    store.EnumGadgetsData([](const std::string&, int, DateTime) {});
-    store.EnumTasksStates([](const std::string&, int, int, const std::vector<std::string>&, DateTime) {});
-    store.EnumTasksHistory([](const std::string&, int) {});
+    store.EnumHeroesData([&](const std::string&, int level, int points, int passes, DateTime) {
+        sum += int64_t{level} + points + passes;
+    });
+    store.EnumGadgetsData([&](const std::string&, int count, DateTime) { sum += count; });
+    store.EnumTasksStates([&](const std::string&, int goal, int score, const std::vector<std::string>& values,
+                              DateTime) { sum += int64_t{goal} + score + static_cast<int64_t>(values.size()); });
+    store.EnumTasksHistory([&](const std::string&, int goal) { sum += goal; });
     store.EnumAvatarPackUnlocked([](int pack, DateTime) { Check(pack >= 0); });
     for (const char* timer : {"GiftBox", "GetGadget", "GetPass", "GoldPass", "GoldBag", "DoubleCups", "TitanStart"}) {
         (void)store.GetTimerStart(timer);
-        (void)store.GetTimerDuration(timer);
+        sum += store.GetTimerDuration(timer);
     }
     for (int i = 0; i < 3; ++i) {
         int type = 0, goal = 0, step = 0;
         store.GetBattleTaskState(i, type, goal, step);
+        sum += int64_t{type} + goal + step;
     }
     (void)store.battleTasksStartDate();
-    (void)(store.battleTasksState() + store.battleTasksClaimed());
-    (void)(store.boardResultRank() + store.boardResultVersion() + store.boardResultClaim() + store.boardTotalCrowns());
+    sum += int64_t{store.battleTasksState()} + store.battleTasksClaimed();
+    sum += int64_t{store.boardResultRank()} + store.boardResultVersion() + store.boardResultClaim() +
+           store.boardTotalCrowns();
     (void)store.boardResultDate();
-    store.EnumTitansData([](int, int, const std::string&, int, int, int, int, int) {});
-    (void)(store.betEarnedCoins() + store.betEarnedGems());
+    store.EnumTitansData([&](int index, int state, const std::string&, int mode, int wins, int lost, int total,
+                             int extra) { sum += int64_t{index} + state + mode + wins + lost + total + extra; });
+    sum += int64_t{store.betEarnedCoins()} + store.betEarnedGems();
+    return sum;
 }
 
 }  // namespace
@@ -73,7 +81,7 @@ int JsonReader(const uint8_t* data, size_t size) {
 
     LocalData store({});
     store.RestoreSetup(text);
-    ReadEverything(store);
+    (void)ReadEverything(store);
     (void)PJNode::Serialize(store.setupRoot());
     return 0;
 }
