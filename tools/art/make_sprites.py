@@ -12,11 +12,11 @@ import sys
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 
-import palette  # noqa: E402
 import emblems  # noqa: E402
 import gadgets  # noqa: E402
 import howto  # noqa: E402
 import icons  # noqa: E402
+import palette  # noqa: E402
 import pieces  # noqa: E402
 import prizes  # noqa: E402
 import scenery  # noqa: E402
@@ -25,11 +25,20 @@ import svglib  # noqa: E402
 
 ROOT = HERE.parent.parent
 SPRITES = ROOT / "assets" / "Sprites"
-GROUPS = {"pieces": pieces, "gadgets": gadgets, "signs": signs, "prizes": prizes, "scenery": scenery, "emblems": emblems, "howto": howto, "icons": icons}
+GROUPS = {
+    "pieces": pieces,
+    "gadgets": gadgets,
+    "signs": signs,
+    "prizes": prizes,
+    "scenery": scenery,
+    "emblems": emblems,
+    "howto": howto,
+    "icons": icons,
+}
 
 
 def library():
-    lib = svglib.Library(HERE / "look.svg", *sorted((HERE / "defs").glob("*.svg")))
+    lib = svglib.Library(HERE / "look.svg")
     for group in GROUPS.values():
         for ident, markup in getattr(group, "PAINTS", {}).items():
             lib.add(ident, markup)
@@ -42,11 +51,18 @@ def main():
     parser.add_argument("groups", nargs="*", default=list(GROUPS))
     args = parser.parse_args()
     lib = library()
+    written = set()
     for name in args.groups:
         entries = GROUPS[name].sprites(lib)
         for path, body, box, size, *recolour in entries:
             lib.write(SPRITES / f"{path}.svg", body, box, size, *recolour)
+            written.add(SPRITES / f"{path}.svg")
         print(f"{name}: {len(entries)} sprites")
+    if set(args.groups) == set(GROUPS):
+        # A drawing that was renamed or dropped leaves its old file behind; say so rather than delete by hand-made
+        # sprites that may live beside these.
+        for stale in sorted(set(SPRITES.rglob("*.svg")) - written):
+            print(f"not made here: {stale.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":
