@@ -1,8 +1,8 @@
 """A library of SVG drawings and paints, and self-contained sprite files written from it.
 
-Drawings live as `<defs>` children of library files (look.svg) or are added by the drawing modules. A sprite is a body of SVG
-markup that refers to them by `url(#id)` and `href="#id"`; writing it copies in exactly the definitions it needs,
-so every sprite file stands alone and the atlas baker never follows a reference out of it.
+Drawings live as `<defs>` children of library files (look.svg) or are added by the drawing modules. A sprite is a
+body of SVG markup that refers to them by `url(#id)` and `href="#id"`; writing it copies in exactly the definitions
+it needs, so every sprite file stands alone and the atlas baker never follows a reference out of it.
 """
 
 import pathlib
