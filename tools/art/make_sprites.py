@@ -10,6 +10,7 @@ import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.dont_write_bytecode = True  # the build runs these from the source tree, which stays clean
 sys.path.insert(0, str(HERE))
 
 import emblems  # noqa: E402

@@ -15,6 +15,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.dont_write_bytecode = True  # the build runs these from the source tree, which stays clean
 sys.path.insert(0, str(HERE.parent / "art"))
 
 import palette  # noqa: E402
