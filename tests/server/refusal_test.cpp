@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+
 #include <asio.hpp>
 #include <asio/ssl.hpp>
+#include <csignal>
 
 #include "server/certificate.h"
 #include "server/store.h"
@@ -174,6 +176,34 @@ TEST_F(LiveServer, RunningOutOfDescriptorsDoesNotEndTheServer) {
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
     auto player = NewPlayer("After The Storm");
     EXPECT_FALSE(player.login.player_id.empty());
+}
+
+TEST_F(LiveServer, AFullDiskRefusesTheWriteAndTheServerGoesOn) {
+    auto player = NewPlayer("Hoarder");
+    // A limit on the size of any file this process writes stands in for a full disk; beyond it writes fail.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::uintmax_t largest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        largest = std::max(largest, entry.file_size());
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(largest + 64 * 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const auto refused = Await<Done>(*player.client, [&](auto done) {
+        player.client->UpdateUserData(NewWriteToken(), "DataMain", std::string(400 * 1024, 'x'), done);
+    });
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.error.find("cannot store"), std::string::npos) << refused.error;
+
+    const auto written = Await<Done>(
+        *player.client, [&](auto done) { player.client->UpdateUserData(NewWriteToken(), "DataMain", "fits", done); });
+    EXPECT_TRUE(written.ok()) << written.error;
+    const auto data =
+        Await<services::UserData>(*player.client, [&](auto done) { player.client->GetUserData({"DataMain"}, done); });
+    ASSERT_TRUE(data.ok());
+    EXPECT_EQ(data.value->at("DataMain").value, "fits");
 }
 
 TEST_F(LiveServer, RequestsFailWhileTheServerIsDownAndWorkOnceItIsBack) {
