@@ -104,6 +104,7 @@ void Scene::RunFrame(DrawList* draw) {
     if (draw) Draw(*draw);
     m_routines.ResumeEndOfFrame(m_frame);
     DestroyPending();
+    for (size_t list = 0; list < size_t(WorkList::Count); ++list) Compact(WorkList(list));
 }
 
 void Scene::Draw(DrawList& list) {
@@ -164,16 +165,22 @@ void Scene::Visit(WorkList list, Call call) {
         if (component) call(*component);
     }
     --m_visiting;
-    if (m_visiting == 0 && visited.holes > 0) {
-        size_t kept = 0;
-        for (Component* component : visited.items) {
-            if (!component) continue;
-            component->m_slots[size_t(list)] = int32_t(kept);
-            visited.items[kept++] = component;
-        }
-        visited.items.resize(kept);
-        visited.holes = 0;
+    Compact(list);
+}
+
+// Closes the holes that leaving components make, once nothing walks the list. Lists that no step walks (drawing, in
+// an undrawn run) are compacted at the end of the frame.
+void Scene::Compact(WorkList list) {
+    List& compacted = m_lists[size_t(list)];
+    if (m_visiting > 0 || compacted.holes == 0) return;
+    size_t kept = 0;
+    for (Component* component : compacted.items) {
+        if (!component) continue;
+        component->m_slots[size_t(list)] = int32_t(kept);
+        compacted.items[kept++] = component;
     }
+    compacted.items.resize(kept);
+    compacted.holes = 0;
 }
 
 void Scene::Register(Component& component) {

@@ -71,6 +71,8 @@ public:
 
     /// Live components in one list of per-frame work, for tests and measurements.
     size_t live_count(WorkList list) const;
+    /// The same with the places of components that left during this frame.
+    size_t list_size(WorkList list) const { return m_lists[size_t(list)].items.size(); }
 
 private:
     friend class Object;
@@ -101,6 +103,7 @@ private:
     };
     void Draw(DrawList& list);
     void Renumber();
+    void Compact(WorkList list);
 
     std::unique_ptr<Object> m_root;
     std::unique_ptr<Object> m_store;

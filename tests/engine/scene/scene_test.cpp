@@ -85,6 +85,15 @@ TEST_F(SceneTest, OnlyLiveComponentsWithWorkAreVisited) {
     EXPECT_EQ(scene.live_count(WorkList::Update), 0u);
     object.SetActive(true);
     EXPECT_EQ(scene.live_count(WorkList::Update), 1u);
+
+    // Objects that come and go leave no trace in the lists, drawn or not.
+    for (int i = 0; i < 100; ++i) {
+        scene.CreateObject("Passing").AddComponent<Recorder>(journal, "passing").on_update = [] {};
+        scene.root(scene.root_count() - 1).Destroy();
+        runner.Frame();
+    }
+    EXPECT_EQ(scene.live_count(WorkList::Draw), 1u);
+    EXPECT_EQ(scene.list_size(WorkList::Draw), 1u);
 }
 
 TEST_F(SceneTest, ActivityFollowsTheHierarchy) {
