@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "battle/replay/battle_runner.h"
@@ -22,6 +23,8 @@ std::string Read(const std::filesystem::path& path) {
 TEST(ReplaysTest, GiveTheirTracesOnBothDevices) {
     engine::Host host(testing::BattleHostSettings());
     int scripts = 0;
+    std::set<int> modes;
+    std::set<int> abilities;
     for (const auto& entry : std::filesystem::directory_iterator("tests/replays")) {
         if (entry.path().extension() != ".battle") continue;
         ++scripts;
@@ -29,6 +32,13 @@ TEST(ReplaysTest, GiveTheirTracesOnBothDevices) {
         auto parsed = ParseBattleScript(name, Read(entry.path()));
         ASSERT_TRUE(std::holds_alternative<BattleScript>(parsed)) << name;
         BattleScript script = std::get<BattleScript>(parsed);
+        modes.insert(script.mode);
+        // An activation followed at once by an application: the scripts apply only where the ability acts.
+        for (size_t i = 0; i + 1 < script.ops.size(); ++i) {
+            if (script.ops[i][0] == 2 && script.ops[i][5] >= 0 && script.ops[i + 1][0] == 3) {
+                abilities.insert(script.ops[i][5]);
+            }
+        }
         const std::string expected = Read(std::filesystem::path(entry.path()).replace_extension(".trace"));
         for (int local : {0, 1}) {
             script.local = local;
@@ -37,6 +47,9 @@ TEST(ReplaysTest, GiveTheirTracesOnBothDevices) {
         }
     }
     EXPECT_GE(scripts, 8);
+    EXPECT_EQ(modes.size(), 8u);
+    // Every ability but the titans' own two, which no online battle can use.
+    EXPECT_EQ(abilities.size(), 21u);
 }
 
 TEST(ReplaysTest, ScriptFaultsNameTheirLine) {
