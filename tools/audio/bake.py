@@ -29,6 +29,7 @@ MUSIC_LEVEL = -20.0
 # Highest sample peak after levelling; Vorbis overshoots a little, so a margin stays below full scale.
 PEAK_CEILING = -2.0
 VORBIS_QUALITY = "5"
+LOOP_QUALITIES = ("5", "6", "7", "8", "9")
 # How far under the common loudness a clip's peaks may hold it before they are limited, in dB.
 LIMIT_MARGIN = 1.5
 
@@ -255,6 +256,8 @@ def level_and_encode(kind, options, wav, work, output):
     gain = min(target - loudness, PEAK_CEILING - stats.peak_db)
     levelled = os.path.join(work, "levelled.wav")
     run(["sox", "-V1", wav, "-b", "16", levelled, "gain", f"{gain:.3f}"], 1, "levelling")
+    if kind == "music":
+        return encode_loop(levelled, output)
     run(["oggenc", "-Q", "-q", VORBIS_QUALITY, "-o", output, levelled], 1, "oggenc")
     # Vorbis can overshoot sharp transients by a dB or two: such a clip is encoded again, lower by the overshoot.
     overshoot = measure.analyse(output).peak_db - PEAK_CEILING
@@ -284,6 +287,26 @@ def cache_folder():
         return folder
     except OSError:
         return None
+
+
+def encode_loop(levelled, output):
+    """Vorbis codes the first and last block of a file with no neighbour to overlap, and its error there can leave a
+    tick where a loop turns. The error differs from one quality to the next, so the loop is encoded at rising
+    qualities until its seam is as smooth as the music around it."""
+    best = None
+    for quality in LOOP_QUALITIES:
+        candidate = f"{output}.q{quality}"
+        run(["oggenc", "-Q", "-q", quality, "-o", candidate, levelled], 1, "oggenc")
+        ratio = measure.seam_ratio(candidate)
+        if best is None or ratio < best[0]:
+            if best:
+                os.remove(best[1])
+            best = (ratio, candidate)
+        else:
+            os.remove(candidate)
+        if ratio <= 1.0:
+            break
+    os.replace(best[1], output)
 
 
 def main(argv):

@@ -86,6 +86,24 @@ def seam(path):
     return result
 
 
+SEAM_NEIGHBOURS = 64
+
+
+def seam_ratio(path):
+    """The jump from a loop's last sample to its first, over the largest step among the samples around it: at most 1
+    when the seam is as smooth as the music on either side of it."""
+    samples = raw_floats(path, channels=2)
+    worst = 0.0
+    for channel in (0, 1):
+        s = samples[channel::2]
+        around = list(s[-SEAM_NEIGHBOURS:]) + list(s[:SEAM_NEIGHBOURS])
+        steps = [abs(b - a) for a, b in zip(around, around[1:])]
+        seam_step = steps[SEAM_NEIGHBOURS - 1]
+        neighbours = steps[:SEAM_NEIGHBOURS - 1] + steps[SEAM_NEIGHBOURS:]
+        worst = max(worst, seam_step / max(max(neighbours), 1e-6))
+    return worst
+
+
 def midi_length(path):
     """Seconds from the start of a standard MIDI file to its last event."""
     with open(path, "rb") as f:
@@ -191,7 +209,7 @@ def main(argv):
                 f"{stats.short_term_db:8.2f}")
         if loop:
             edge, inner_max, inner_mean = seam(path)
-            line += f"  {edge:.5f} / {inner_mean:.5f} / {inner_max:.5f}"
+            line += f"  {edge:.5f} / {inner_mean:.5f} / {inner_max:.5f}  seam/neighbours {seam_ratio(path):.2f}"
         print(line)
     return 0
 

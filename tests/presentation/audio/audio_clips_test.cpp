@@ -45,6 +45,10 @@ double Decibels(double linear) { return 20 * std::log10(std::max(linear, 1e-9));
 
 /// Samples at or above this are clipped.
 constexpr int CLIPPED = 32600;
+/// Samples on each side of a loop's seam that it is compared with, and how much larger than their largest step the
+/// seam's step may be before it is heard as a tick.
+constexpr int SEAM_NEIGHBOURS = 64;
+constexpr double SEAM_MARGIN = 1.5;
 /// The quietest sound that still counts as heard, RMS in dB of full scale.
 constexpr double AUDIBLE_DB = -45;
 
@@ -143,17 +147,19 @@ TEST(AudioClips, ThemesAreLongAndLoopWithoutAClick) {
         const Pcm pcm = Decode(theme.path);
         ASSERT_EQ(pcm.channels, 2);
         EXPECT_GE(static_cast<double>(pcm.frames()) / pcm.rate, theme.shortest);
-        // The jump from the last sample back to the first is no larger than the steps the music takes anyway.
+        // The jump from the last sample back to the first is no larger than the steps the music takes on either
+        // side of the seam.
+        const auto frames = static_cast<int>(pcm.frames());
+        const auto at = [&](int frame, int channel) {
+            return static_cast<int>(pcm.samples[static_cast<size_t>((frame + frames) % frames) * 2 + channel]);
+        };
         for (int channel = 0; channel < 2; ++channel) {
-            double steps = 0;
-            int largest = 0;
-            for (size_t i = 1; i < pcm.frames(); ++i) {
-                const int step = std::abs(pcm.samples[i * 2 + channel] - pcm.samples[(i - 1) * 2 + channel]);
-                steps += step;
-                largest = std::max(largest, step);
+            int neighbours = 0;
+            for (int i = -SEAM_NEIGHBOURS; i < SEAM_NEIGHBOURS - 1; ++i) {
+                if (i != -1) neighbours = std::max(neighbours, std::abs(at(i + 1, channel) - at(i, channel)));
             }
-            const int seam = std::abs(pcm.samples[channel] - pcm.samples[(pcm.frames() - 1) * 2 + channel]);
-            EXPECT_LT(seam, 3 * steps / static_cast<double>(pcm.frames())) << "channel " << channel;
+            const int seam = std::abs(at(0, channel) - at(-1, channel));
+            EXPECT_LE(seam, neighbours * SEAM_MARGIN) << "channel " << channel;
         }
     }
 }
