@@ -231,8 +231,9 @@ int main(int argc, char** argv) {
               << sprite.height << '\t' << sprite.size_x << '\t' << sprite.size_y << '\n';
     }
     std::ofstream pixels(output + ".pixels", std::ios::binary);
-    pixels << engine::pixel_file::Encode({.width = uint32_t(width), .height = uint32_t(height), .channels = 4},
-                                         page.data());
+    const uint32_t levels = engine::pixel_file::AppendLevels(page, uint32_t(width), uint32_t(height), 4);
+    pixels << engine::pixel_file::Encode(
+        {.width = uint32_t(width), .height = uint32_t(height), .channels = 4, .levels = levels}, page.data());
     if (!pixels) {
         std::fprintf(stderr, "%s.pixels: error: cannot be written\n", output.c_str());
         return 1;

@@ -11,6 +11,7 @@
 #include "engine/core/resources.h"
 #include "engine/platform/gpu_shaders.h"
 #include "engine/render/mesh.h"
+#include "engine/render/pixel_file.h"
 #include "engine/render/textures.h"
 
 namespace engine {
@@ -96,13 +97,22 @@ GLuint MakeTexture(const Image& image, bool mipmaps) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum format = image.channels == 1 ? GL_R8 : GL_RGBA8;
     const GLenum layout = image.channels == 1 ? GL_RED : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.width, image.height, 0, layout, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    // Baked pages bring their smaller levels; others have them made here when they want them.
+    size_t offset = 0;
+    for (int level = 0; level < image.levels; ++level) {
+        const auto width = GLsizei(pixel_file::LevelSide(uint32_t(image.width), uint32_t(level)));
+        const auto height = GLsizei(pixel_file::LevelSide(uint32_t(image.height), uint32_t(level)));
+        glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), width, height, 0, layout, GL_UNSIGNED_BYTE,
+                     image.pixels.data() + offset);
+        offset += size_t(width) * size_t(height) * size_t(image.channels);
+    }
+    const bool levelled = image.levels > 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps || levelled ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levelled ? image.levels - 1 : 1000);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps) {
+    if (mipmaps && !levelled) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
     return id;

@@ -33,8 +33,12 @@ std::optional<Image> Image::Decode(std::string_view bytes, int channels) {
     if (int(header->channels) != (channels == 1 ? 1 : 4)) {
         return std::nullopt;
     }
-    Image image(int(header->width), int(header->height), int(header->channels));
-    std::memcpy(image.pixels.data(), bytes.data() + pixel_file::HEADER_SIZE, image.pixels.size());
+    Image image;
+    image.width = int(header->width);
+    image.height = int(header->height);
+    image.channels = int(header->channels);
+    image.levels = int(header->levels);
+    image.pixels.assign(bytes.begin() + pixel_file::HEADER_SIZE, bytes.end());
     return image;
 }
 

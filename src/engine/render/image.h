@@ -18,6 +18,8 @@ struct Image {
     int channels = 4;
     std::vector<uint8_t> pixels;
     uint32_t revision = 0;
+    /// Levels of smaller copies that follow the full image in `pixels` (pixel_file.h), 1 for none.
+    int levels = 1;
 
     Image() = default;
     Image(int width, int height, int channels)
