@@ -65,6 +65,40 @@ def scatter(shape, points):
     return "".join(f'<use href="#{shape}" transform="translate({x} {y}) scale({s})"/>' for x, y, s in points)
 
 
+def props(drawing, left=(40, 262), right=(440, 262), scale=0.86):
+    """A pair of stage-side props, mirrored: midground, so softly outlined like the arena's braziers."""
+    return (f'<g transform="translate({left[0]} {left[1]}) scale({scale})">{drawing}</g>'
+            f'<g transform="translate({right[0]} {right[1]}) scale({-scale} {scale})">{drawing}</g>')
+
+
+EDGE = "#4A2680"
+CACTUS = f"""<path d="M-10 0V-70Q-10-82 0-82Q10-82 10-70V0Z" fill="url(#face-green)" stroke="{EDGE}" stroke-width="4" paint-order="stroke"/>
+<path d="M-10-34H-26V-54Q-26-62-20-62Q-14-62-14-54V-42H-10Z" fill="url(#face-green)" stroke="{EDGE}" stroke-width="4" paint-order="stroke"/>
+<path d="M10-44H24V-60Q24-66 18-66Q12-66 12-60V-50H10Z" fill="url(#face-green)" stroke="{EDGE}" stroke-width="4" paint-order="stroke"/>
+<path d="M-4-74V-8" stroke="#E0FFAD" stroke-width="2.4" opacity="0.7"/>
+<ellipse cx="0" cy="0" rx="22" ry="6" fill="#B06A4A" opacity="0.6"/>"""
+OBSIDIAN = f"""<path d="M-34 0L-26-40L-6-58L16-44L30-12L26 0Z" fill="url(#body-coal)" stroke="{EDGE}" stroke-width="4" paint-order="stroke"/>
+<path d="M-18-30L-8-20L-12-6M6-44L2-28L12-18" fill="none" stroke="#FF7A3A" stroke-width="3"/>
+<path d="M-22-34L-8-50" stroke="#A9A6D6" stroke-width="2.4" opacity="0.7"/>"""
+CORAL = f"""<path d="M0 0V-30M0-30L-16-52M0-30L14-60M-8-42L-20-44M8-46L22-40" fill="none" stroke="{EDGE}" stroke-width="12"/>
+<path d="M0 0V-30M0-30L-16-52M0-30L14-60M-8-42L-20-44M8-46L22-40" fill="none" stroke="#FF7AB8" stroke-width="7"/>
+<ellipse cx="0" cy="0" rx="20" ry="6" fill="#C8B88A"/>"""
+LANTERN = f"""<path d="M-3 0V-64" stroke="{EDGE}" stroke-width="8"/><path d="M-3 0V-64" stroke="#6A4A8A" stroke-width="4"/>
+<path d="M-3-64H14V-58" fill="none" stroke="{EDGE}" stroke-width="6"/><path d="M-3-64H14V-58" fill="none" stroke="#6A4A8A" stroke-width="3"/>
+<circle cx="14" cy="-42" r="16" fill="url(#glow-amber)"/>
+<rect x="6" y="-56" width="16" height="20" rx="4" fill="url(#face-amber)" stroke="{EDGE}" stroke-width="3.5" paint-order="stroke"/>
+<path d="M10-52H18" stroke="#FFFFFF" stroke-width="2" opacity="0.8"/>"""
+STONE_LANTERN = f"""<rect x="-8" y="-30" width="16" height="30" fill="url(#body-steel)" stroke="{EDGE}" stroke-width="4" paint-order="stroke"/>
+<rect x="-16" y="-48" width="32" height="18" rx="3" fill="url(#body-steel)" stroke="{EDGE}" stroke-width="4" paint-order="stroke"/>
+<rect x="-7" y="-44" width="14" height="10" fill="#FFD36A"/>
+<path d="M-26-48L0-64L26-48Z" fill="url(#body-steel)" stroke="{EDGE}" stroke-width="4" paint-order="stroke"/>
+<rect x="-18" y="-2" width="36" height="6" rx="2" fill="url(#body-steel)" stroke="{EDGE}" stroke-width="3" paint-order="stroke"/>"""
+CRYSTALS = f"""<path d="M-20 0L-24-34L-14-50L-6-30L-6 0Z" fill="url(#face-cyan)" stroke="#2A6AA8" stroke-width="4" paint-order="stroke"/>
+<path d="M-6 0L-4-56L6-72L16-54L14 0Z" fill="url(#pale-cyan)" stroke="#2A6AA8" stroke-width="4" paint-order="stroke"/>
+<path d="M14 0L18-30L26-40L30-24L28 0Z" fill="url(#face-cyan)" stroke="#2A6AA8" stroke-width="4" paint-order="stroke"/>
+<path d="M2-58L4-10" stroke="#FFFFFF" stroke-width="2.6"/>"""
+
+
 LOW = [(40, 480, 0.5), (440, 520, 0.4), (20, 700, 0.35), (460, 760, 0.5), (60, 900, 0.45), (420, 930, 0.35),
        (240, 440, 0.3), (120, 600, 0.25), (360, 640, 0.3)]
 
@@ -81,12 +115,10 @@ def arena():
 <path d="M0 236H480V270H0Z" fill="#B889D6"/>
 <path d="M0 236H480V244H0Z" fill="#D4A9EE"/>
 {''.join(f'<rect x="{x}" y="222" width="26" height="16" rx="3" fill="#C89CE2"/>' for x in range(6, 480, 46))}
-<g opacity="0.85">
-<rect x="28" y="150" width="22" height="110" fill="#D8B4F0"/><rect x="22" y="142" width="34" height="12" rx="3" fill="#E8CCF8"/>
-<path d="M22 138Q39 112 56 138Z" fill="#FFD36A"/><path d="M30 138Q39 120 48 138Z" fill="#FFF3A8"/>
-<rect x="430" y="150" width="22" height="110" fill="#D8B4F0"/><rect x="424" y="142" width="34" height="12" rx="3" fill="#E8CCF8"/>
-<path d="M424 138Q441 112 458 138Z" fill="#FFD36A"/><path d="M432 138Q441 120 450 138Z" fill="#FFF3A8"/>
-</g>
+<g transform="translate(34 214) scale(0.62)"><use href="#brazier"/></g>
+<g transform="translate(446 214) scale(0.62)"><use href="#brazier"/></g>
+<g transform="translate(92 136) scale(0.62)"><use href="#banner-blue"/></g>
+<g transform="translate(388 136) scale(0.62)"><use href="#banner-red"/></g>
 {stage(i, None, None, "#FFF1DC")}
 <use href="#shape-star" transform="translate(240 {STAGE + 6}) scale(1.6 0.45)" fill="#FFFFFF" opacity="0.12"/>
 {motif(scatter("shape-star", LOW), "#5F3FD4", 0.35)}"""
@@ -108,6 +140,7 @@ def canyon():
 <g fill="#7CC46A" opacity="0.9"><path d="M36 262V226Q36 218 42 218Q48 218 48 226V262Z"/><path d="M36 240H28V230Q28 224 32 224Q36 224 36 230Z"/>
 <path d="M440 270V236Q440 228 446 228Q452 228 452 236V270Z"/><path d="M452 248H460V238Q460 232 456 232Q452 232 452 238Z"/></g>
 {stage(i, None, None, "#FFF1DC")}
+{props(CACTUS)}
 {motif(scatter("dice-dot", LOW), "#FFB27A", 0.25)}"""
 
 
@@ -131,6 +164,7 @@ def volcano():
 <path d="M40 262Q120 250 150 270Q100 282 40 262Z" fill="url(#volcano-lava)" opacity="0.8"/>
 <path d="M340 272Q400 256 450 268Q410 286 340 272Z" fill="url(#volcano-lava)" opacity="0.8"/>
 {stage(i, None, None, "#FFD36A")}
+{props(OBSIDIAN)}
 {motif(scatter("ember", LOW), "#FF7A3A", 0.35)}"""
 
 
@@ -150,6 +184,7 @@ def underwater():
 <circle cx="400" cy="90" r="5"/><circle cx="412" cy="66" r="3"/><circle cx="200" cy="140" r="4"/></g>
 <path d="M0 238Q240 220 480 240V320H0Z" fill="#E8D8A8"/>
 {stage(i, None, None, "#FFFFFF")}
+{props(CORAL)}
 {motif(scatter("bubble", LOW), "#7AF0F0", 0.3)}"""
 
 
@@ -170,6 +205,7 @@ def sklep():
 <g fill="none" stroke="#3A2470" stroke-width="6"><path d="M350 250Q356 180 330 140M340 176L310 160M346 200L372 180"/></g>
 <path d="M0 236Q240 222 480 240V320H0Z" fill="#6A4A8A"/>
 {stage(i, None, None, "#FFB03A")}
+{props(LANTERN, (30, 266), (450, 266), 1.0)}
 <g><ellipse cx="70" cy="300" rx="16" ry="12" fill="#FF8A24"/><ellipse cx="410" cy="300" rx="18" ry="13" fill="#FF8A24"/>
 <path d="M68 288L72 282M408 287L412 280" stroke="#47C01F" stroke-width="4"/>
 <g fill="#FFE469"><path d="M62 298L66 294L70 298Z"/><path d="M72 298L76 294L80 298Z"/><path d="M402 298L406 294L410 298Z"/><path d="M412 298L416 294L420 298Z"/></g></g>
@@ -193,6 +229,7 @@ def rocks():
 <g fill="#FFD0E4" opacity="0.9"><ellipse cx="120" cy="140" rx="4" ry="2.4" transform="rotate(30 120 140)"/>
 <ellipse cx="300" cy="90" rx="4" ry="2.4" transform="rotate(-20 300 90)"/><ellipse cx="360" cy="150" rx="4" ry="2.4" transform="rotate(40 360 150)"/></g>
 {stage(i, None, None, "#FFFFFF")}
+{props(STONE_LANTERN)}
 {motif(scatter("petal", LOW), "#FFB8D8", 0.3)}"""
 
 
@@ -209,6 +246,7 @@ def ice():
 <path d="M400 250L414 190L428 250Z"/><path d="M424 250L436 214L448 250Z"/></g>
 <path d="M0 236Q240 220 480 240V320H0Z" fill="#E8F8FF"/>
 {stage(i, None, None, "#FFFFFF")}
+{props(CRYSTALS)}
 {motif(scatter("flake", LOW), "#C8F0FF", 0.3)}"""
 
 
