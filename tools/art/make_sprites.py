@@ -50,20 +50,22 @@ def library():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("groups", nargs="*", default=list(GROUPS))
+    parser.add_argument("--out", type=pathlib.Path, default=SPRITES, help="write under this folder instead")
     args = parser.parse_args()
+    out = args.out
     lib = library()
     written = set()
     for name in args.groups:
         entries = GROUPS[name].sprites(lib)
         for path, body, box, size, *recolour in entries:
-            lib.write(SPRITES / f"{path}.svg", body, box, size, *recolour)
-            written.add(SPRITES / f"{path}.svg")
+            lib.write(out / f"{path}.svg", body, box, size, *recolour)
+            written.add(out / f"{path}.svg")
         print(f"{name}: {len(entries)} sprites")
     if set(args.groups) == set(GROUPS):
         # A drawing that was renamed or dropped leaves its old file behind; say so rather than delete by hand-made
         # sprites that may live beside these.
-        for stale in sorted(set(SPRITES.rglob("*.svg")) - written):
-            print(f"not made here: {stale.relative_to(ROOT)}")
+        for stale in sorted(set(out.rglob("*.svg")) - written):
+            print(f"not made here: {stale}")
 
 
 if __name__ == "__main__":
