@@ -13,6 +13,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprites.h"
 #include "engine/scene/scene.h"
 #include "generated/build_settings.h"
 
@@ -42,6 +43,9 @@ int RunDesktop(const Options& options) {
     auto window = engine::Window::Open({.title = "Sevenfold", .size = options.size}, error);
     if (!window) {
         return Fail(error);
+    }
+    if (auto icon = engine::Sprites::Pixels("UI/Icon/icon")) {
+        window->icon(*icon);
     }
     auto renderer = engine::Renderer::Create(*window, error);
     if (!renderer) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -216,6 +217,28 @@ void Window::HandleEvents(const Listener& listener) {
                 break;
             default: break;
         }
+    }
+}
+
+void Window::icon(const Image& image) {
+    if (image.channels != 4 || image.width <= 0 || image.height <= 0) {
+        return;
+    }
+    // SDL wants straight alpha.
+    std::vector<uint8_t> straight(image.pixels.begin(),
+                                  image.pixels.begin() + static_cast<ptrdiff_t>(image.width) * image.height * 4);
+    for (size_t i = 0; i < straight.size(); i += 4) {
+        const uint32_t alpha = straight[i + 3];
+        for (size_t c = 0; c < 3; ++c) {
+            straight[i + c] =
+                alpha == 0 ? 0 : uint8_t(std::min<uint32_t>(255, (straight[i + c] * 255U + alpha / 2) / alpha));
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), image.width, image.height, 32,
+                                                              image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(m_impl->window, surface);
+        SDL_FreeSurface(surface);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/image.h"
+
 namespace engine {
 
 /// The desktop window with its OpenGL ES 3 context. The picture keeps the shape it was opened with: when the
@@ -45,6 +47,8 @@ public:
     /// Handles the events that have come. While the window is minimised it waits for the next one instead, so
     /// that a paused game uses no processor.
     void HandleEvents(const Listener& listener);
+    /// Shows `image` (premultiplied RGBA) as the window's icon.
+    void icon(const Image& image);
     /// Makes this window's GL context the one that draws.
     void MakeCurrent();
     /// Shows the frame drawn, paced to the display.

@@ -1,5 +1,7 @@
 #include "engine/render/sprites.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -69,6 +71,29 @@ std::optional<Sprite> Sprites::Find(std::string_view path) {
         return std::nullopt;
     }
     return sprite->second;
+}
+
+std::optional<Image> Sprites::Pixels(std::string_view path) {
+    const auto sprite = Find(path);
+    if (!sprite) {
+        return std::nullopt;
+    }
+    const auto bytes = Resources::Load(Textures::Get(sprite->texture).resource);
+    auto page = bytes ? Image::Decode(*bytes) : std::nullopt;
+    if (!page) {
+        return std::nullopt;
+    }
+    const int left = static_cast<int>(std::lround(sprite->uv.x * float(page->width)));
+    const int top = static_cast<int>(std::lround(sprite->uv.w * float(page->height)));
+    Image image(static_cast<int>(sprite->pixels.x), static_cast<int>(sprite->pixels.y), 4);
+    if (left < 0 || top < 0 || left + image.width > page->width || top + image.height > page->height) {
+        return std::nullopt;
+    }
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(page->row(top + y) + static_cast<size_t>(left) * 4, static_cast<size_t>(image.width) * 4,
+                    image.row(y));
+    }
+    return image;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ class Sprites {
 public:
     /// None, with an error line, when no sprite has that path.
     static std::optional<Sprite> Find(std::string_view path);
+    /// The sprite's own pixels, cut from its page, for what is not drawn by the renderer (the window's icon).
+    static std::optional<Image> Pixels(std::string_view path);
 };
 
 }  // namespace engine

@@ -181,3 +181,20 @@ TEST(RendererTest, IdlePagesAreReleasedAndLoadedAgain) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SpritesTest, ASpritesPixelsAreCutFromItsPage) {
+    const auto sprite = Sprites::Find("UI/Icon/icon");
+    ASSERT_TRUE(sprite);
+    const auto image = Sprites::Pixels("UI/Icon/icon");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(glm::vec2(image->width, image->height), sprite->pixels);
+    EXPECT_EQ(At(*image, 0, 0).a, 0);                                   // the corner lies outside the star
+    EXPECT_EQ(At(*image, image->width / 2, image->height / 2).a, 255);  // its middle is solid
+    EXPECT_FALSE(Sprites::Pixels("UI/Icon/missing"));
+}
+
+}  // namespace
+}  // namespace engine
