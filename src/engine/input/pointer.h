@@ -3,7 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace engine {
 
@@ -36,12 +36,14 @@ public:
     bool moved() const { return m_moved; }
 
     /// Events that wait for later frames.
-    size_t pending() const { return m_queue.size(); }
+    size_t pending() const { return m_queue.size() - m_head; }
     /// Drops everything held and pending, as when the window loses the pointer.
     void Reset();
 
 private:
-    std::deque<PointerEvent> m_queue;
+    // Events from m_head on wait; the storage is kept, so a frame with input allocates nothing once warm.
+    std::vector<PointerEvent> m_queue;
+    size_t m_head = 0;
     glm::vec2 m_position{0.0f};
     bool m_held = false;
     bool m_pressed = false;
