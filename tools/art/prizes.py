@@ -100,7 +100,6 @@ FIST = ("M-24-10Q-26-30-8-30Q2-36 12-30Q24-34 30-22Q38-14 34 0L32 20Q30 34 14 36
 
 
 def powerhand():
-    o = RAMPS["orange"]
     return f"""<circle r="58" fill="url(#glow-orange)"/>
 <g fill="none" stroke-linejoin="round">
 <path d="M-44-20L-32-14L-40-4L-26 2" stroke="{INK}" stroke-width="9"/><path d="M-44-20L-32-14L-40-4L-26 2" stroke="#FFE469" stroke-width="4"/>
@@ -111,8 +110,10 @@ def powerhand():
 <path d="M-8-30Q-10-16-4-8M12-30Q10-16 14-8M30-22Q26-12 30-4" fill="none" stroke="#C9A06E" stroke-width="3"/>
 <path d="M-28 6Q-10 0 4 8Q8 14 0 18" fill="none" stroke="#C9A06E" stroke-width="3"/>
 <ellipse cx="-10" cy="-22" rx="7" ry="3.5" fill="#FFFFFF" transform="rotate(-20 -10 -22)"/>
-<path d="M-30-44L-6-54L-10-44L14-50" fill="none" stroke="{o[3]}" stroke-width="0"/>
-<use href="#sparkle" transform="translate(0 -46) scale(1.2)"/>"""
+<g transform="translate(32 -34)">
+<circle r="17" fill="url(#ball-green)" stroke="{INK}" stroke-width="6" paint-order="stroke"/>
+<path d="M0 9V-7M-7 0L0-8L7 0" fill="none" stroke="#FFFFFF" stroke-width="5"/></g>
+<use href="#sparkle" transform="translate(-6 -46) scale(1.2)"/>"""
 
 
 def avatars_reward():
