@@ -1,7 +1,8 @@
 #pragma once
 
 // The game's few materials, in GLSL ES 3.0. Colours arrive premultiplied, and every program writes
-// premultiplied colour: an alpha of 0 then adds light instead of covering.
+// premultiplied colour: an alpha of 0 then adds light instead of covering. Fragments work in high precision, since
+// a medium-precision texture coordinate is off by several texels on a large atlas page.
 
 namespace engine::shaders {
 
@@ -30,7 +31,7 @@ void main() {
 // the edge: the edge is smoothed over one screen pixel whatever the size, and the outline is the same shape grown by
 // the vertex's outline width. Both textures are read everywhere, since derivatives need uniform control flow.
 inline constexpr const char* FLAT_FRAGMENT = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D u_texture;
 uniform sampler2D u_glyphs;
 in vec2 v_uv;
@@ -73,7 +74,7 @@ void main() {
 
 // Two steps of light from the top left, violet in the shade, and a thin cool rim on the shaded side.
 inline constexpr const char* TOON_FRAGMENT = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform vec4 u_tint;
 in vec3 v_normal;
 in vec4 v_color;
@@ -94,7 +95,7 @@ void main() {
 )";
 
 inline constexpr const char* UNLIT_FRAGMENT = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform vec4 u_tint;
 uniform float u_tint_only;
 in vec3 v_normal;
