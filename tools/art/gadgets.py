@@ -161,7 +161,7 @@ def power():
 def rocket(library):
     from pieces import kit_group
 
-    inner = kit_group(library, "rocket-red").strip().split("\n", 1)[1]
+    inner = kit_group(library, "rocket-red").split("\n", 1)[1]
     return f"""<circle r="58" fill="url(#glow-gold)" opacity="0.8"/>
 <g transform="translate(4 -2) rotate(-40) scale(0.98)">
 <path d="M-48-8Q-60-4-66 0Q-60 4-48 8Z" fill="url(#flame)" opacity="0.9"/>

@@ -8,7 +8,7 @@ units. Sizes are in pixels at 720 px wide, where the cell pitch is 96 px.
 
 import re
 
-from palette import PIECE_COLOURS, RAMPS, dark, light, mix
+from palette import PIECE_COLOURS, RAMPS, dark
 
 PIECE_BOX = (-60, -60, 120, 120)
 PIECE_SIZE = (104, 104)
@@ -52,7 +52,7 @@ SIDES = {1: (2, 3), 2: (3, 1), 3: (1, 2), 4: (5, 1), 5: (4, 6), 6: (5, 4)}
 def kit_group(library, ident):
     """The inner markup of one of the look's drawings, its glow pulled in to fit the sprite."""
     text = library.defs[ident]
-    inner = re.sub(r"^<g[^>]*>|</g>$", "", text.strip())
+    inner = re.sub(r"^<g[^>]*>|</g>$", "", text.strip()).strip()
     return inner.replace('r="66"', f'r="{GLOW_RADIUS}"')
 
 
@@ -122,7 +122,7 @@ def bomb_iced(library, index):
     cyan = RAMPS["cyan"]
     return f"""<circle cx="0" cy="0" r="{GLOW_RADIUS}" fill="url(#glow-{ramp})"/>
 <path d="{ICE_OUTLINE}" fill="#FFFFFF" stroke="#FFFFFF" stroke-width="12" paint-order="stroke"/>
-<path d="{ICE_OUTLINE}" fill="{cyan[1]}" stroke="{cyan[4]}" stroke-width="7" paint-order="stroke"/>
+<path d="{ICE_OUTLINE}" fill="#D6F4FA" stroke="{cyan[4]}" stroke-width="7" paint-order="stroke"/>
 <g transform="translate(2 3) scale(0.78)">
 {bomb_body}
 </g>
