@@ -71,7 +71,14 @@ int RunDesktop(const Options& options) {
                 scene.pointer().Push({.kind = kind, .position = position});
             },
         .pause = [&scene](bool paused) { scene.ApplicationPause(paused); },
-        .focus = [&scene](bool focused) { scene.ApplicationFocus(focused); },
+        .focus =
+            [&scene](bool focused) {
+                // A button held when the focus went may be released elsewhere, unseen.
+                if (!focused) {
+                    scene.pointer().Reset();
+                }
+                scene.ApplicationFocus(focused);
+            },
         .quit = [&running] { running = false; },
     };
 

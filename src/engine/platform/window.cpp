@@ -161,14 +161,19 @@ void Window::HandleEvents(const Listener& listener) {
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
+                    // Some window managers hide a minimised window and say only that.
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        m_minimised = true;
-                        if (listener.pause) {
-                            listener.pause(true);
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        if (!m_minimised) {
+                            m_minimised = true;
+                            if (listener.pause) {
+                                listener.pause(true);
+                            }
                         }
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN:
                         if (m_minimised) {
                             m_minimised = false;
                             if (listener.pause) {
