@@ -49,8 +49,8 @@ TEST(SetupTables, OnlyTeslaHasAFieldPattern) {
 
 TEST(SetupTables, HeroLevelZeroReadsLikeLevelOne) {
     for (int hero = 0; hero < HEROES_COUNT; ++hero) {
-        const HeroPoints zero = GetHeroPoints(hero, 0);
-        const HeroPoints one = GetHeroPoints(hero, 1);
+        const HeroLevelPoints zero = GetHeroPoints(hero, 0);
+        const HeroLevelPoints one = GetHeroPoints(hero, 1);
         EXPECT_EQ(zero.pointsAffty, one.pointsAffty);
         EXPECT_EQ(zero.pointsSkill, one.pointsSkill);
     }

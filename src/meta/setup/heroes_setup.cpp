@@ -12,7 +12,7 @@ const HeroSetup& GetHero(int heroIdx) {
 
 int GetHeroSkillType(int heroIdx) { return static_cast<int>(GetHero(heroIdx).skill); }
 
-HeroPoints GetHeroPoints(int heroIdx, int level) {
+HeroLevelPoints GetHeroPoints(int heroIdx, int level) {
     const HeroSetup& hero = GetHero(heroIdx);
     const auto row = static_cast<std::size_t>(std::clamp(level, 0, HERO_MAXLEVEL));
     return {.pointsAffty = hero.pointsAffty[row], .pointsSkill = hero.pointsSkill[row]};

@@ -107,7 +107,8 @@ inline constexpr std::array<HeroLevelSetup, HERO_LEVELS> HeroesLevelSetup = {{
 }};
 // clang-format on
 
-struct HeroPoints {
+/// A hero's affinity and skill values at one level.
+struct HeroLevelPoints {
     int pointsAffty = 0;
     int pointsSkill = 0;
 };
@@ -118,7 +119,7 @@ const HeroSetup& GetHero(int heroIdx);
 /// The hero's skill as an ability type id.
 int GetHeroSkillType(int heroIdx);
 /// The hero's affinity and skill points at `level`, clamped to 0..9.
-HeroPoints GetHeroPoints(int heroIdx, int level);
+HeroLevelPoints GetHeroPoints(int heroIdx, int level);
 /// The roster index of a hero uid, or -1.
 int FindHeroIndex(std::string_view uid);
 
