@@ -24,7 +24,8 @@ struct CanvasVertex {
 };
 
 /// Changes a graphic's vertices after the graphic has made them (a typing effect, a gradient). Put on the graphic's
-/// object; modifiers run in the order of the object's components.
+/// object; modifiers run in the order of the object's components, whenever the graphic makes its mesh, so a modifier
+/// whose effect changes calls the graphic's `SetVerticesDirty`.
 class MeshModifier {
 public:
     virtual ~MeshModifier() = default;
@@ -79,7 +80,7 @@ protected:
 
     /// Emits what is not quads (text runs); quads are emitted by the base.
     virtual void DrawExtra(DrawList& list, float alpha);
-    /// Draws the mesh of quads; the default draws the cached vertices.
+    /// Draws the cached quads with their alpha multiplied by `alpha`.
     void DrawQuads(DrawList& list, float alpha);
 
     Color m_color;

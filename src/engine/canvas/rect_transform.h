@@ -60,7 +60,7 @@ public:
     /// The rectangle as the last layout left it, without placing: for the canvas, which sizes itself.
     void SetRect(const Rect& rect);
 
-    /// Marks the element as needing layout; the canvas lays out every frame, so this only tells size listeners.
+    /// The component that has said it sets this rectangle's size (none when nothing has), so that others leave it.
     Component* driven_by() const { return m_driven_by; }
     void Drive(Component* by) { m_driven_by = by; }
 
