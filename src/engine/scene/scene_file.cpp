@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -111,6 +112,7 @@ public:
             if (name.empty()) Fault(node, "an object needs a name");
             object = &m_scene.CreateObject(name, parent);
         }
+        CheckAttributes(node, {"name", "template", "active", "position", "rotation", "scale"});
         ReadPlacement(node, *object);
         // Components and children are made while the object is held inactive, so that nothing wakes half-built.
         object->SetActive(false);
@@ -176,6 +178,15 @@ private:
     void FaultAt(ptrdiff_t offset, const std::string& what) { FaultLine(LineAt(offset), what); }
     void FaultLine(int line, const std::string& what) { SceneFile::Fault(m_file, line, what); }
 
+    // A misspelt attribute would otherwise be dropped without a word.
+    void CheckAttributes(pugi::xml_node node, std::initializer_list<std::string_view> known) {
+        for (pugi::xml_attribute attribute : node.attributes()) {
+            if (std::find(known.begin(), known.end(), std::string_view(attribute.name())) == known.end()) {
+                Fault(node, "<" + std::string(node.name()) + "> has no attribute \"" + attribute.name() + "\"");
+            }
+        }
+    }
+
     void ReadPlacement(pugi::xml_node node, Object& object) {
         Transform& transform = object.transform();
         auto read = [&](const char* name, auto parse, auto apply) {
@@ -210,6 +221,7 @@ private:
             return;
         }
         if (type_name.empty()) {
+            CheckAttributes(node, {"path", "active", "position", "rotation", "scale"});
             if (pugi::xml_attribute active = node.attribute("active")) {
                 const auto value = property_text::Bool(active.value());
                 if (value)

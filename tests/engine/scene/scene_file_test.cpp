@@ -117,15 +117,17 @@ TEST_F(SceneFileTest, FaultsNameTheFileAndLine) {
             <Badge target="Nowhere"/>
         </object>
         <object name="B" template="Missing/Template"/>
+        <object name="C" positon="1 2 3"/>
     </scene>)",
                         "Broken.xml");
-    EXPECT_THAT(errors,
-                ElementsAre("Broken.xml:3: bad value \"big\" for size of Badge",
-                            "Broken.xml:4: unknown component type \"Unknown\"",
-                            "Broken.xml:5: Badge has no property \"colour\"", "Broken.xml:6: no style \"Missing\"",
-                            HasSubstr("No template at"), "Broken.xml:9: no template at \"Missing/Template\"",
-                            "Broken.xml:7: no object at \"Nowhere\""));
-    EXPECT_EQ(SceneFile::fault_count() - before, 6);
+    EXPECT_THAT(
+        errors,
+        ElementsAre("Broken.xml:3: bad value \"big\" for size of Badge",
+                    "Broken.xml:4: unknown component type \"Unknown\"",
+                    "Broken.xml:5: Badge has no property \"colour\"", "Broken.xml:6: no style \"Missing\"",
+                    HasSubstr("No template at"), "Broken.xml:9: no template at \"Missing/Template\"",
+                    "Broken.xml:10: <object> has no attribute \"positon\"", "Broken.xml:7: no object at \"Nowhere\""));
+    EXPECT_EQ(SceneFile::fault_count() - before, 7);
     // What could be built was built.
     EXPECT_NE(scene.Find("A"), nullptr);
 
