@@ -84,7 +84,8 @@ struct MeshDraw {
     glm::mat4 transform{1};
     glm::vec4 tint{1, 1, 1, 1};
     Material material = Material::Toon;
-    /// Draws the back faces only, pushed out along the normals by this many model units: an outline hull.
+    /// Draws the back faces only, pushed out along the normals by this many model units and coloured by `tint`
+    /// alone: an outline hull.
     float hull = 0;
 };
 

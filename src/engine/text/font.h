@@ -13,8 +13,9 @@ struct hb_font_t;
 namespace engine {
 
 /// A typeface with its glyphs as a signed distance field in one texture, so that a glyph stays crisp at any size
-/// and its outline and shadow come from the same texels. Glyphs are rendered into the texture the first time they
-/// are asked for. Metrics are in ems (multiply by the font size).
+/// and its outline and shadow come from the same texels. The glyphs come from the page baked with the game
+/// (tools/bake-font); one missing there is rendered into the page the first time it is asked for, which takes
+/// milliseconds. Metrics are in ems (multiply by the font size).
 class Font {
 public:
     struct Glyph {
