@@ -15,6 +15,7 @@ sys.path.insert(0, str(HERE))
 
 import emblems  # noqa: E402
 import gadgets  # noqa: E402
+import heroes  # noqa: E402
 import howto  # noqa: E402
 import icons  # noqa: E402
 import palette  # noqa: E402
@@ -34,6 +35,7 @@ GROUPS = {
     "scenery": scenery,
     "emblems": emblems,
     "howto": howto,
+    "heroes": heroes,
     "icons": icons,
 }
 

@@ -154,6 +154,8 @@ RING_PAINTS = {
     "ring-green": "green",
     "ring-violet": "violet",
     "ring-cyan": "cyan",
+    "ring-amber": "amber",
+    "ring-magenta": "magenta",
 }
 PAPER_CROWN = ('<g id="top-crown-paper"><path d="M-20-24L-22-40L-10-32L0-44L10-32L22-40L20-24Z" fill="$accent" '
                'stroke="#1B1040" stroke-width="4" paint-order="stroke"/><path d="M-20-28H20" stroke="#FFFFFF" '
@@ -274,6 +276,12 @@ def portrait(look, parts, epic):
 def library(parts):
     lib = svglib.Library(HERE.parent / "art" / "look.svg")
     palette.install(lib)
+    install(lib, parts)
+    return lib
+
+
+def install(lib, parts):
+    """Adds the rings and the epic frame's parts to a drawing library."""
     for ident, ramp in RING_PAINTS.items():
         lib.add(ident, f'<g id="{ident}"><circle cx="0" cy="0" r="48" fill="none" stroke="#1B1040" stroke-width="11"/>'
                 f'<circle cx="0" cy="0" r="48" fill="none" stroke="url(#body-{ramp})" stroke-width="6"/>'
@@ -281,7 +289,6 @@ def library(parts):
     for ident in ("epic-laurel", "epic-gem"):
         lib.add(ident, f'<g id="{ident}">{parts[ident]}</g>')
     # Features are drawn inline in each avatar (their colours differ per avatar), so only their paints are shared.
-    return lib
 
 
 def avatars():
