@@ -1,10 +1,14 @@
 #include "engine/render/sprites.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -18,29 +22,62 @@ struct Atlas {
     std::map<std::string, Sprite, std::less<>> sprites;
 };
 
+// The fields of one tab-separated line; paths may hold spaces ("Illustrations/Battle Signs/...").
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (start <= line.size()) {
+        const size_t tab = std::min(line.find('\t', start), line.size());
+        fields.push_back(line.substr(start, tab - start));
+        start = tab + 1;
+    }
+    return fields;
+}
+
+std::optional<float> Number(std::string_view text) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
 // Reads "page <tab> RESOURCE <tab> W <tab> H" and then one line per sprite: path, x, y, w, h, size x, size y.
 std::optional<Atlas> ReadAtlas(const std::string& text) {
     std::istringstream in(text);
-    std::string word;
-    std::string page;
-    float width = 0;
-    float height = 0;
-    if (!(in >> word >> page >> width >> height) || word != "page" || width <= 0 || height <= 0) {
+    std::string line;
+    std::getline(in, line);
+    const auto head = Fields(line);
+    constexpr size_t HEAD_FIELDS = 4;
+    constexpr size_t SPRITE_FIELDS = 7;
+    if (head.size() != HEAD_FIELDS || head[0] != "page") {
+        return std::nullopt;
+    }
+    const auto width = Number(head[2]);
+    const auto height = Number(head[3]);
+    if (!width || !height || *width <= 0 || *height <= 0) {
         return std::nullopt;
     }
     Atlas atlas;
-    const TextureId texture = Textures::FromResource(page);
-    std::string path;
-    float x = 0;
-    float y = 0;
-    float w = 0;
-    float h = 0;
-    glm::vec2 size;
-    while (in >> path >> x >> y >> w >> h >> size.x >> size.y) {
-        atlas.sprites[path] = {.texture = texture,
-                               .uv = {x / width, (y + h) / height, (x + w) / width, y / height},
-                               .size = size,
-                               .pixels = {w, h}};
+    const TextureId texture = Textures::FromResource(head[1]);
+    while (std::getline(in, line)) {
+        const auto fields = Fields(line);
+        if (fields.size() != SPRITE_FIELDS) {
+            continue;
+        }
+        std::array<float, SPRITE_FIELDS - 1> numbers{};
+        bool read = true;
+        for (size_t i = 1; i < SPRITE_FIELDS; ++i) {
+            const auto number = Number(fields[i]);
+            read = read && number.has_value();
+            numbers[i - 1] = number.value_or(0);
+        }
+        if (!read) {
+            continue;
+        }
+        const auto [x, y, w, h, size_x, size_y] = numbers;
+        atlas.sprites[std::string(fields[0])] = {.texture = texture,
+                                                 .uv = {x / *width, (y + h) / *height, (x + w) / *width, y / *height},
+                                                 .size = {size_x, size_y},
+                                                 .pixels = {w, h}};
     }
     return atlas;
 }

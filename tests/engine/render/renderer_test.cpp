@@ -198,3 +198,16 @@ TEST(SpritesTest, ASpritesPixelsAreCutFromItsPage) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SpritesTest, PathsMayHoldSpaces) {
+    const auto sprite = Sprites::Find("Illustrations/Battle Signs/battle_sign_bomb");
+    ASSERT_TRUE(sprite);
+    EXPECT_GT(sprite->size.x, 0);
+    EXPECT_NE(sprite->texture, WHITE_TEXTURE);
+}
+
+}  // namespace
+}  // namespace engine
