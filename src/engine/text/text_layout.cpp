@@ -200,6 +200,10 @@ bool TextLayout::Build(std::string_view text, const TextStyle& style, glm::vec2 
         return false;
     }
     m_line_height = m_font->line_height() * style.line_spacing;
+    if (!(style.size > 0)) {
+        m_size = 0;
+        return true;  // nothing to see at no size
+    }
     Parse(text, style.color_tags);
     Shape();
 

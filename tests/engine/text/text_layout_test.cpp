@@ -44,6 +44,8 @@ TEST(TextLayoutTest, ShrinksToFitItsBox) {
     EXPECT_GT(Widest(layout), 190);  // as large as fits, not smaller
     ASSERT_TRUE(layout.Build("far too long to fit at all", style, {40, 80}));
     EXPECT_FLOAT_EQ(layout.size(), 18);  // never below the smallest size
+    ASSERT_TRUE(layout.Build("none", {.size = 0}, {40, 80}));
+    EXPECT_TRUE(layout.glyphs().empty());
 }
 
 TEST(TextLayoutTest, AlignsInsideTheBox) {
