@@ -42,6 +42,8 @@ TEST(SplashTest, DrawsSkyLogoAndBeadsAtBothSizes) {
     runner.RunFor(SETTLED_SECONDS);
 
     for (const glm::ivec2 size : {glm::ivec2(540, 1080), glm::ivec2(1080, 2160)}) {
+        scene.screen().width = size.x;
+        scene.screen().height = size.y;
         engine::DrawList list;
         runner.Frame(&list);
         std::string error;
