@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -40,7 +41,9 @@ std::vector<double> BlocksDb(const std::vector<int16_t>& samples) {
 }
 
 TEST(AudioMix, MusicAndEffectsReachTheOutput) {
-    const auto capture = std::filesystem::path(::testing::TempDir()) / "audio-mix.raw";
+    // Other checkouts may run this test at the same moment, so the capture is this process's own.
+    const auto capture =
+        std::filesystem::path(::testing::TempDir()) / ("audio-mix-" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(capture);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
@@ -63,6 +66,8 @@ TEST(AudioMix, MusicAndEffectsReachTheOutput) {
     std::vector<int16_t> samples;
     int16_t sample = 0;
     while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) samples.push_back(sample);
+    in.close();
+    std::filesystem::remove(capture);
     ASSERT_GT(samples.size(), static_cast<size_t>(RATE) * CHANNELS / 2);
 
     // The effects start where the capture is loudest; before them (clear of the device's first buffers) only the
