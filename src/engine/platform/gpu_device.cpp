@@ -11,6 +11,7 @@
 #include "engine/core/resources.h"
 #include "engine/platform/gpu_shaders.h"
 #include "engine/render/mesh.h"
+#include <glm/matrix.hpp>
 #include "engine/render/pixel_file.h"
 #include "engine/render/textures.h"
 
@@ -68,6 +69,10 @@ struct ProgramSlots {
     GLint tint = -1;
     GLint hull = -1;
     GLint tint_only = -1;
+    GLint joints = -1;
+    GLint depth = -1;
+    GLint hull_shade = -1;
+    GLint shadow = -1;
 };
 
 struct GpuTexture {
@@ -232,6 +237,12 @@ struct GpuDevice::Impl {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, outline)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, joint)));
+        glEnableVertexAttribArray(5);
+        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, finish)));
         gpu.count = static_cast<GLsizei>(mesh.indices.size());
         gpu.revision = mesh.revision();
         return gpu;
@@ -276,6 +287,10 @@ std::unique_ptr<GpuDevice> GpuDevice::Create(std::string& error) {
         slots.tint = glGetUniformLocation(slots.id, "u_tint");
         slots.hull = glGetUniformLocation(slots.id, "u_hull");
         slots.tint_only = glGetUniformLocation(slots.id, "u_tint_only");
+        slots.joints = glGetUniformLocation(slots.id, "u_joints");
+        slots.depth = glGetUniformLocation(slots.id, "u_depth");
+        slots.hull_shade = glGetUniformLocation(slots.id, "u_hull_shade");
+        slots.shadow = glGetUniformLocation(slots.id, "u_shadow");
     }
     glGenVertexArrays(1, &impl->flat_array);
     glGenBuffers(1, &impl->flat_vertices);
@@ -363,11 +378,20 @@ void GpuDevice::Draw(const BatchedFrame& frame, glm::ivec4 viewport, glm::ivec2 
         } else {
             const GpuMesh& mesh = gpu.Upload(*batch.mesh);
             glEnable(GL_DEPTH_TEST);
-            glDepthFunc(GL_LESS);
-            // An outline hull shows only its inside, behind the model it surrounds.
+            glDepthFunc(batch.decal ? GL_LEQUAL : GL_LESS);
+            glDepthMask(batch.decal ? GL_FALSE : GL_TRUE);
+            // The camera keeps the world's handedness (z grows away from the viewer), so a shape wound
+            // counter-clockwise from outside shows its near side clockwise, unless its placement mirrors it.
+            const glm::mat3 projected = glm::mat3(frame.view_projection) * glm::mat3(batch.transform);
+            glFrontFace(glm::determinant(projected) < 0 ? GL_CCW : GL_CW);
+            // An outline hull shows only its inside, behind the model it surrounds; solids are closed, so their
+            // back faces are never seen.
             if (batch.hull != 0) {
                 glEnable(GL_CULL_FACE);
                 glCullFace(GL_FRONT);
+            } else if (!batch.joints.empty()) {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
             } else {
                 glDisable(GL_CULL_FACE);
             }
@@ -375,8 +399,23 @@ void GpuDevice::Draw(const BatchedFrame& frame, glm::ivec4 viewport, glm::ivec2 
             glUniform4f(program.tint, batch.tint.r, batch.tint.g, batch.tint.b, batch.tint.a);
             glUniform1f(program.hull, batch.hull);
             glUniform1f(program.tint_only, batch.hull != 0 ? 1.0F : 0.0F);
+            glUniform1f(program.depth, batch.depth);
+            glUniform3f(program.hull_shade, batch.hull_shade.r, batch.hull_shade.g, batch.hull_shade.b);
+            glUniform4f(program.shadow, batch.shadow.x, batch.shadow.y, batch.shadow.z, batch.shadow.w);
+            if (batch.joints.empty()) {
+                const glm::mat4 identity(1);
+                glUniformMatrix4fv(program.joints, 1, GL_FALSE, &identity[0][0]);
+            } else {
+                glUniformMatrix4fv(program.joints,
+                                   GLsizei(std::min(batch.joints.size(), MeshDraw::MAX_JOINTS)), GL_FALSE,
+                                   &batch.joints[0][0][0]);
+            }
             glBindVertexArray(mesh.vertex_array);
-            glDrawElements(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr);
+            const auto count = batch.mesh_count != 0 ? GLsizei(batch.mesh_count) : mesh.count;
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(size_t(batch.mesh_first) * sizeof(uint32_t)));
+            glDepthMask(GL_TRUE);
+            glFrontFace(GL_CCW);
         }
         ++m_draw_calls;
     }

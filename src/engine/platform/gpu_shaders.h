@@ -54,41 +54,76 @@ void main() {
 }
 )";
 
+// Meshes, plain or skinned: a skinned vertex names its joint, a plain mesh has one identity joint. The world's z
+// grows away from the viewer; the fragments light in view space, where it grows towards them. A decal is drawn a
+// hair nearer than the surface it lies on; a hull grows along its outline direction and sinks back by its depth.
 inline constexpr const char* MESH_VERTEX = R"(#version 300 es
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec3 a_outline;
+layout(location = 4) in float a_joint;
+layout(location = 5) in vec4 a_finish;
 uniform mat4 u_view_projection;
 uniform mat4 u_model;
+uniform mat4 u_joints[24];
 uniform float u_hull;
+uniform float u_depth;
+uniform vec3 u_hull_shade;
+uniform vec4 u_shadow;
 out vec3 v_normal;
 out vec4 v_color;
+out vec2 v_finish;
+out vec3 v_shadow;
 void main() {
-    vec3 normal = normalize(mat3(u_model) * a_normal);
-    vec4 world = u_model * vec4(a_position + a_normal * u_hull, 1.0);
-    v_normal = normal;
-    v_color = a_color;
+    mat4 placement = u_model * u_joints[int(a_joint + 0.5)];
+    vec3 grow = dot(a_outline, a_outline) > 0.0 ? a_outline : a_normal;
+    vec4 world = placement * vec4(a_position, 1.0);
+    if (u_hull > 0.0) {
+        world.xyz += normalize(mat3(placement) * grow) * u_hull * a_finish.z;
+    }
+    world.z += u_depth;
+    vec3 normal = normalize(mat3(placement) * a_normal);
+    v_normal = vec3(normal.xy, -normal.z);
+    v_color = u_hull > 0.0 ? vec4(a_color.rgb * a_color.rgb * u_hull_shade, 0.0) : a_color;
+    v_finish = a_finish.xy;
+    vec3 view = vec3(world.xy, -world.z);
+    v_shadow = a_finish.w > 0.5 && u_shadow.w > 0.0 ? (u_shadow.xyz - view) / u_shadow.w : vec3(9.0, 0.0, 0.0);
     gl_Position = u_view_projection * world;
 }
 )";
 
-// Two steps of light from the top left, violet in the shade, and a thin cool rim on the shaded side.
+// Two steps of light from the top left with saturated violet in the shade, the head's shadow on the body, a soft
+// gradient across the lit side, hard glints on glossy shapes and a thin cool rim on the shaded side. Glowing
+// shapes keep their own colour.
 inline constexpr const char* TOON_FRAGMENT = R"(#version 300 es
 precision highp float;
 uniform vec4 u_tint;
 in vec3 v_normal;
 in vec4 v_color;
+in vec2 v_finish;
+in vec3 v_shadow;
 out vec4 o_color;
-const vec3 LIGHT = normalize(vec3(-0.55, 0.65, -0.52));
-const vec3 SHADE = vec3(0.62, 0.52, 0.86);
-const vec3 RIM = vec3(0.55, 0.75, 1.0);
+const vec3 LIGHT = vec3(0.40, 0.66, 0.636);
+const vec3 SHADOW_RAY = vec3(0.2, 0.80, 0.566);
+const vec3 GLINT = vec3(0.27, 0.50, 0.823);
+const vec3 RIM = vec3(-0.86, 0.30, -0.42);
 void main() {
-    vec3 normal = normalize(v_normal);
-    float light = dot(normal, LIGHT);
-    float lit = smoothstep(0.02, 0.08, light);
-    vec3 color = v_color.rgb * mix(SHADE, vec3(1.0), lit);
-    float rim = smoothstep(0.72, 0.8, 1.0 - abs(normal.z)) * (1.0 - lit);
-    color = mix(color, RIM, rim * 0.35);
+    vec3 n = normalize(v_normal);
+    vec3 c = v_color.rgb;
+    float d = dot(n, LIGHT);
+    float lit = smoothstep(0.16, 0.24, d);
+    float along = max(dot(v_shadow, SHADOW_RAY), 0.0);
+    lit *= smoothstep(0.93, 1.0, length(v_shadow - SHADOW_RAY * along));
+    vec3 shade = c * mix(c, vec3(1.0), 0.45) * vec3(0.79, 0.68, 0.84) + vec3(0.02, 0.01, 0.07);
+    vec3 color = mix(shade * (1.0 + 0.16 * max(-n.y, 0.0)), c * (0.95 + 0.09 * d), lit);
+    color += lit * smoothstep(0.84, 0.88, d) * vec3(0.05, 0.05, 0.03);
+    float s = dot(n, GLINT);
+    color = mix(color, vec3(1.0, 1.0, 0.96),
+                v_finish.x * lit * (0.85 * smoothstep(0.972, 0.98, s) + 0.2 * smoothstep(0.88, 0.9, s)));
+    float rim = smoothstep(0.80, 0.84, dot(n, RIM) + 0.24);
+    color = mix(color, min(c * 0.85 + vec3(0.22, 0.34, 0.5), 1.0), rim * 0.9);
+    color = mix(color, c, v_finish.y);
     vec4 tinted = vec4(color, v_color.a) * u_tint;
     o_color = vec4(tinted.rgb * tinted.a, tinted.a);
 }
@@ -102,7 +137,8 @@ in vec3 v_normal;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-    vec4 tinted = mix(v_color, vec4(1.0), u_tint_only) * u_tint;
+    // A hull's colour is its tint, lifted by the colour of the surface it outlines.
+    vec4 tinted = mix(v_color, vec4(1.0), u_tint_only) * u_tint + vec4(v_color.rgb, 0.0) * u_tint_only;
     o_color = vec4(tinted.rgb * tinted.a, tinted.a);
 }
 )";

@@ -4,6 +4,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -46,6 +47,13 @@ struct Batch {
     glm::mat4 transform{1};
     glm::vec4 tint{1};
     float hull = 0;
+    glm::vec3 hull_shade{0};
+    float depth = 0;
+    bool decal = false;
+    std::span<const glm::mat4> joints;
+    uint32_t mesh_first = 0;
+    uint32_t mesh_count = 0;
+    glm::vec4 shadow{0};
 };
 
 /// A frame made ready for the GPU: the flat geometry of the whole frame and its batches in drawing order.

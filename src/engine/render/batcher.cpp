@@ -60,7 +60,14 @@ void Batcher::Build(const DrawList& list, float aspect, BatchedFrame& frame) {
                     .mesh = draw.mesh,
                     .transform = draw.transform,
                     .tint = draw.tint * glm::vec4(1, 1, 1, m_opacities.back()),
-                    .hull = draw.hull};
+                    .hull = draw.hull,
+                    .hull_shade = draw.hull_shade,
+                    .depth = draw.depth,
+                    .decal = draw.decal,
+                    .joints = draw.joints,
+                    .mesh_first = draw.first_index,
+                    .mesh_count = draw.index_count,
+                    .shadow = draw.shadow};
                 frame.batches.push_back(batch);
                 break;
             }

@@ -84,9 +84,25 @@ struct MeshDraw {
     glm::mat4 transform{1};
     glm::vec4 tint{1, 1, 1, 1};
     Material material = Material::Toon;
-    /// Draws the back faces only, pushed out along the normals by this many model units and coloured by `tint`
-    /// alone: an outline hull.
+    /// Draws the back faces only, pushed out along the outline directions by this many model units and coloured
+    /// by `tint`, lifted by the square of the vertex colours times `hull_shade`: an outline hull.
     float hull = 0;
+    glm::vec3 hull_shade{0};
+    /// Moves the drawing this far away from the viewer (negative: towards them), in world units: a hull sinks back
+    /// so that it shows only around the silhouette, a decal comes forward onto its surface.
+    float depth = 0;
+    /// Drawn over what is there without writing depth: paint on a surface drawn before it.
+    bool decal = false;
+    /// The placements of a skinned mesh's joints in model space, kept alive by the drawer until the frame is
+    /// rendered (at most `MAX_JOINTS`); empty for a plain mesh.
+    std::span<const glm::mat4> joints;
+    /// A range of the mesh's indices; a count of 0 draws them all.
+    uint32_t first_index = 0;
+    uint32_t index_count = 0;
+    /// A sphere in view space (centre, radius) whose shadow falls on the vertices marked for it: the head's.
+    glm::vec4 shadow{0};
+
+    static constexpr size_t MAX_JOINTS = 24;
 };
 
 /// The one orthographic camera of the board and interface world. `half_height` world units lie between the

@@ -8,10 +8,18 @@
 
 namespace engine {
 
+/// One corner of a mesh, in model space. A skinned mesh names the joint that carries each vertex; a plain mesh
+/// leaves it at 0. Outline hulls grow along `outline` (the normal of the shape's smooth core, so that a hard edge
+/// still gets an unbroken outline), or along the normal where it is zero.
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec4 color{1};
+    glm::vec3 outline{0};
+    float joint = 0;
+    /// How the surface is finished: gloss (a hard glint), glow (unlit), outline width (0 leaves it out of the
+    /// hulls), and whether it lies in the head's shadow.
+    glm::vec4 finish{0, 0, 1, 0};
 };
 
 /// Triangles in model space with vertex colours, drawn with depth (`MeshDraw`). The renderer keeps a GPU copy
