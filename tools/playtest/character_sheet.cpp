@@ -55,9 +55,9 @@ bool WriteCharacterSheet(const std::filesystem::path& folder) {
             const char* expression;
             float yaw;
         };
-        const Figure figures[] = {{prefix + "-idle", "idle", 0},      {prefix + "-attack", "attack", 0},
+        const Figure figures[] = {{prefix + "-idle", "idle", 0},       {prefix + "-attack", "attack", 0},
                                   {prefix + "-victory", "victory", 0}, {prefix + "-defeat", "defeat", 0},
-                                  {prefix + "-idle", "idle", 62},    {prefix + "-idle", "idle", 152}};
+                                  {prefix + "-idle", "idle", 62},      {prefix + "-idle", "idle", 152}};
         for (size_t f = 0; f < std::size(figures); ++f) {
             engine::Object& object = scene.CreateObject(CHARACTERS[i].path);
             object.transform().local_position(

@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/matrix.hpp>
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/platform/gpu_shaders.h"
 #include "engine/render/mesh.h"
-#include <glm/matrix.hpp>
 #include "engine/render/pixel_file.h"
 #include "engine/render/textures.h"
 
@@ -406,9 +406,8 @@ void GpuDevice::Draw(const BatchedFrame& frame, glm::ivec4 viewport, glm::ivec2 
                 const glm::mat4 identity(1);
                 glUniformMatrix4fv(program.joints, 1, GL_FALSE, &identity[0][0]);
             } else {
-                glUniformMatrix4fv(program.joints,
-                                   GLsizei(std::min(batch.joints.size(), MeshDraw::MAX_JOINTS)), GL_FALSE,
-                                   &batch.joints[0][0][0]);
+                glUniformMatrix4fv(program.joints, GLsizei(std::min(batch.joints.size(), MeshDraw::MAX_JOINTS)),
+                                   GL_FALSE, &batch.joints[0][0][0]);
             }
             glBindVertexArray(mesh.vertex_array);
             const auto count = batch.mesh_count != 0 ? GLsizei(batch.mesh_count) : mesh.count;

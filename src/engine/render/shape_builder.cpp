@@ -58,8 +58,9 @@ Shape ShapeBuilder::Grid(int around, int along, At at, bool facets) const {
     for (int v = 0; v <= along; ++v) {
         for (int u = 0; u <= around; ++u) {
             const glm::vec3 p = at(u, v);
-            const auto key = std::make_tuple(std::lround(p.x * WELD + WELD_OFFSET), std::lround(p.y * WELD + WELD_OFFSET),
-                                             std::lround(p.z * WELD + WELD_OFFSET));
+            const auto key =
+                std::make_tuple(std::lround(p.x * WELD + WELD_OFFSET), std::lround(p.y * WELD + WELD_OFFSET),
+                                std::lround(p.z * WELD + WELD_OFFSET));
             auto [found, added] = welded.try_emplace(key, uint32_t(shape.vertices.size()));
             if (added) {
                 shape.vertices.push_back({.position = p, .normal = glm::vec3(0)});
@@ -162,7 +163,8 @@ Shape ShapeBuilder::RoundedBox(glm::vec3 size, float round, float taper) const {
     return shape;
 }
 
-Shape ShapeBuilder::Tube(std::span<const glm::vec3> path, std::span<const float> radii, std::optional<float> tip) const {
+Shape ShapeBuilder::Tube(std::span<const glm::vec3> path, std::span<const float> radii,
+                         std::optional<float> tip) const {
     std::vector<float> r(radii.begin(), radii.end());
     if (tip) r.push_back(*tip);
     if (path.size() < 2 || r.empty()) return {};

@@ -50,12 +50,12 @@ public:
         std::vector<glm::vec2> profile;
         float round = 0.02F;
         float arc_degrees = 360;
-        int sides = 0;                    // 0: as the error asks
-        glm::vec3 scallop{0};             // count, depth, lift of the scallops around the rim
-        float thin = 0;                   // squeezes a part-turn towards its ends
-        bool seal = false;                // a part-turn's ends come down to y = 0
-        bool facets = false;              // flat faces
-        bool radial = false;              // the gradient runs outwards rather than down
+        int sides = 0;         // 0: as the error asks
+        glm::vec3 scallop{0};  // count, depth, lift of the scallops around the rim
+        float thin = 0;        // squeezes a part-turn towards its ends
+        bool seal = false;     // a part-turn's ends come down to y = 0
+        bool facets = false;   // flat faces
+        bool radial = false;   // the gradient runs outwards rather than down
     };
     Shape Turn(const Lathe& lathe) const;
 

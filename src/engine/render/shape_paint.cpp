@@ -38,7 +38,8 @@ Polygon Oval(glm::vec2 centre, glm::vec2 size, float degrees, float squareness, 
     const float turn = glm::radians(degrees);
     for (int i = 0; i < segments; ++i) {
         const float a = 2 * PI * float(i) / float(segments);
-        const glm::vec2 v = size * glm::vec2(SignedPower(std::cos(a), 2 / squareness), SignedPower(std::sin(a), 2 / squareness));
+        const glm::vec2 v =
+            size * glm::vec2(SignedPower(std::cos(a), 2 / squareness), SignedPower(std::sin(a), 2 / squareness));
         out.push_back(centre + glm::vec2(v.x * std::cos(turn) - v.y * std::sin(turn),
                                          v.x * std::sin(turn) + v.y * std::cos(turn)));
     }

@@ -21,9 +21,9 @@ namespace sevenfold {
 
 namespace {
 
+using engine::Polygon;
 using engine::Shape;
 using engine::ShapeBuilder;
-using engine::Polygon;
 
 // Half a pixel at the size the characters are shown largest.
 constexpr float TESSELLATION_ERROR = 0.005F;
@@ -152,7 +152,8 @@ void Assembly::Joints(const pugi::xml_node& rig, const pugi::xml_node& root) {
 void Assembly::Poses(const pugi::xml_node& rig) {
     const size_t count = m_model.joints.size();
     for (const auto& p : rig.children("pose")) {
-        CharacterModel::Pose pose{.yaw = Num(p, "yaw", DEFAULT_YAW), .joints = std::vector<CharacterModel::JointPose>(count)};
+        CharacterModel::Pose pose{.yaw = Num(p, "yaw", DEFAULT_YAW),
+                                  .joints = std::vector<CharacterModel::JointPose>(count)};
         std::vector<glm::mat4> world(count);
         for (size_t j = 0; j < count; ++j) {
             const auto& joint = m_model.joints[j];
@@ -174,8 +175,8 @@ void Assembly::Poses(const pugi::xml_node& rig) {
                                   glm::length(glm::vec3(local[2])));
             out.scale = scale;
             out.move = glm::vec3(local[3]) - joint.at;
-            out.rotation = glm::quat_cast(glm::mat3(glm::vec3(local[0]) / scale.x, glm::vec3(local[1]) / scale.y,
-                                                    glm::vec3(local[2]) / scale.z));
+            out.rotation = glm::quat_cast(
+                glm::mat3(glm::vec3(local[0]) / scale.x, glm::vec3(local[1]) / scale.y, glm::vec3(local[2]) / scale.z));
         }
         m_model.poses.emplace(p.attribute("name").as_string(), std::move(pose));
     }
@@ -388,7 +389,6 @@ void Assembly::Node(const pugi::xml_node& e, const glm::mat4& placement, int joi
         }
     }
 }
-
 
 bool Assembly::Run(const pugi::xml_node& rig, const pugi::xml_node& root) {
     m_palette["ink"] = glm::vec4(INK, 1);
