@@ -25,6 +25,8 @@ public:
     /// With `repeatGuard`, a sound already playing is not started again.
     virtual void Sound(AudioID id, bool repeatGuard) = 0;
     virtual void Variant(AudioID id, int variant, float delay) = 0;
+    /// Plays the sound after `delay` game seconds; a bundle plays one of its members.
+    virtual void SoundDelayed(AudioID id, float delay) = 0;
 };
 
 /// What the battle draws with: the board view of a new field, the pointer over it and the heroes' attack signals.

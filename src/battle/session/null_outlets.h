@@ -23,12 +23,15 @@ public:
     std::unique_ptr<FieldView> CreateFieldView(const std::optional<CellPattern>&) override {
         return std::make_unique<NullFieldView>();
     }
-    const BoardPointer* boardPointer(FieldView&) override { return nullptr; }
+    const BoardPointer* boardPointer(FieldView&) override { return pointer; }
     const AttackSignals* attackSignals() override { return nullptr; }
     BattleAudio& audio() override { return *this; }
 
     void Sound(AudioID, bool) override {}
     void Variant(AudioID, int, float) override {}
+    void SoundDelayed(AudioID id, float) override {
+        if (id == AudioID::SENSEI_MESSAGE) ++senseiMessages;
+    }
 
     void SetPlaySession(PlaySession&) override {}
     void OnStartPlay() override {}
@@ -51,6 +54,10 @@ public:
     void EmitTextFlyer(std::string_view, glm::vec3, bool) override {}
     void ClearTextFlyer() override {}
 
+    /// The pointer over the board, if the battle is driven by gestures.
+    const BoardPointer* pointer = nullptr;
+    /// The coach's announcements asked for.
+    int senseiMessages = 0;
     /// Abilities applied, by side (0 local) and kind (1 skills).
     int applied[2][2] = {};
     int opponentsFound = 0;
