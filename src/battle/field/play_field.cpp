@@ -10,6 +10,7 @@
 #include "battle/session/battle_values.h"
 #include "battle/session/play_hand.h"
 #include "battle/session/play_session.h"
+#include "battle/tutorial/play_tutorial.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "meta/setup/abilities_setup.h"
@@ -72,9 +73,14 @@ StepRoutine PlayField::Starting() {
     m_actionNext = [this] { GenerateGrid(); };
 }
 
-void PlayField::CreateTutorialPlay(std::unique_ptr<TutorialDriver> tutorial) {
-    m_tutorial = std::move(tutorial);
-    if (m_tutorial) m_inputCtrl->SetHandler(*m_tutorial);
+void PlayField::CreateTutorialPlay(const PlayHand& hand) {
+    m_tutorial = std::make_unique<PlayTutorial>();
+    m_inputCtrl->SetHandler(*m_tutorial);
+    m_tutorial->Initialize(m_session, *this, *m_fieldView, hand);
+}
+
+void PlayField::OnUpdate() {
+    if (m_tutorial && m_isPlaying) m_tutorial->OnUpdate();
 }
 
 const PlayHand* PlayField::handTurn() const { return m_session.handTurn(); }

@@ -18,13 +18,8 @@ namespace sevenfold {
 class PlayBrain;
 class PlayHand;
 class PlaySession;
+class PlayTutorial;
 class BattlePresentation;
-
-/// The tutorial's driver as the field sees it: it filters the board input and hears of every turn.
-class TutorialDriver : public IInputHandler {
-public:
-    virtual void OnSwitchTurn(int handIndex, int nextRound) = 0;
-};
 
 /// The battle field: owns the board, its view and input, the queue of player operations, the active skill or
 /// gadget and the turn clock, and advances the battle one step per frame after the frame's other updates. It waits
@@ -37,7 +32,8 @@ public:
 
     // --- From the session --------------------------------------------------------------------------------------
     void StartRoutine();
-    void CreateTutorialPlay(std::unique_ptr<TutorialDriver> tutorial);
+    /// Adds the tutorial's coach for the local side and makes it the board input's handler.
+    void CreateTutorialPlay(const PlayHand& hand);
     void OnSwitchTurn(int handIndex, int nextRound);
     void QueueActivateAbility(int type);
     void NetOperation(const PlayOperate::Wire& data);
@@ -48,6 +44,8 @@ public:
     bool closed() const { return m_closed; }
     bool isPlaying() const { return m_isPlaying; }
     void isPlaying(bool value) { m_isPlaying = value; }
+    /// The frame's regular update: the tutorial's coach acts here, before the field's own work.
+    void OnUpdate();
     /// The field's own work, once a frame after the regular updates.
     void OnLateUpdate();
     void OnApplicationPause(bool isPaused);
@@ -81,6 +79,9 @@ public:
     FieldView& view() { return *m_fieldView; }
     const PlayAbility* ability() const { return m_ability.get(); }
     InputControl& input() { return *m_inputCtrl; }
+    /// The tutorial's coach, in the tutorial battle only.
+    const PlayTutorial* tutorial() const { return m_tutorial.get(); }
+    PlayTutorial* tutorial() { return m_tutorial.get(); }
 
 private:
     void QueueOperation(PlayOperate op) { m_operations.push_back(op); }
@@ -124,7 +125,7 @@ private:
     ItemList m_Collected;
     std::unique_ptr<PlayAbility> m_ability;
     std::optional<PlayTimer> m_playTimer;
-    std::unique_ptr<TutorialDriver> m_tutorial;
+    std::unique_ptr<PlayTutorial> m_tutorial;
     StepRoutine m_routine;
 };
 

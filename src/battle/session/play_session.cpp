@@ -54,6 +54,7 @@ void PlaySession::OnUpdate() {
     if (m_netConnect) m_netConnect->Update();
     if (m_handTurn != nullptr) m_handTurn->Update();
     if (m_netPending) m_netPending->Update();
+    if (m_playField) m_playField->OnUpdate();
 
     // The opponent's connection is gone: what it sent is played out, and when it is its turn again the battle
     // waits for it as for a lost opponent, who loses at the deadline.
@@ -206,8 +207,8 @@ void PlaySession::StartPlay() {
     for (const PlayOperate::Wire& data : std::exchange(m_earlyOperations, {})) m_playField->NetOperation(data);
 }
 
-void PlaySession::StartTutorial(std::unique_ptr<TutorialDriver> tutorial) {
-    if (m_playField) m_playField->CreateTutorialPlay(std::move(tutorial));
+void PlaySession::StartTutorial() {
+    if (m_playField && m_playHands.A()) m_playField->CreateTutorialPlay(*m_playHands.A());
 }
 
 bool PlaySession::inputEnabled() const {

@@ -45,7 +45,7 @@ public:
     void OnLateUpdate();
     void StartMatching();
     void StartPlay();
-    void StartTutorial(std::unique_ptr<class TutorialDriver> tutorial);
+    void StartTutorial();
     void OnTimeOutReconnect(DataTime& timer);
 
     // --- The battle screen ----------------------------------------------------------------------------------
