@@ -7,6 +7,7 @@
 #include "battle/tutorial/play_tutorial.h"
 #include "data/values/data_time.h"
 #include "engine/core/host.h"
+#include "meta/heroes.h"
 #include "meta/initialize.h"
 #include "meta/titans.h"
 #include "meta/values.h"
@@ -16,6 +17,7 @@ namespace sevenfold {
 namespace {
 /// Half an hour of game time: a tutorial followed hint by hint takes a few minutes.
 constexpr int FRAMES_MAX = 60 * 60 * 30;
+constexpr int NEW_PLAYER_HERO = 0;
 }  // namespace
 
 std::string TutorialOutcome::Over() const { return fmt::format("over {} {}", own, rival); }
@@ -24,7 +26,11 @@ TutorialRunner::TutorialRunner() {
     // The lists that mirror the tables, as the game fills them at start; once a process.
     static const bool initialized = (DataSetup::Initialize(), true);
     (void)initialized;
-    // A new player: no points yet, so the tutorial is due; its entry prepares the opponent.
+    // A new player: the first hero at its first level and no points yet, so the tutorial is due; its entry
+    // prepares the opponent.
+    DataSetup::ActiveHeroIdx->SetValue(NEW_PLAYER_HERO);
+    DataSetup::HeroLevels->SetValue(1, NEW_PLAYER_HERO);
+    DataSetup::ValidateHeroLevel(NEW_PLAYER_HERO, false);
     DataSetup::TotalPoints->SetValue(0);
     DataSetup::TutorialPlayMode->SetValue(1);
     DataSetup::TitanPlayActive->SetValue(PLAY_KIND_TUTORIAL);

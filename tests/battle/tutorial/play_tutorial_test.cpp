@@ -29,10 +29,11 @@ std::filesystem::path Profile(uint64_t seed) {
            ("tutorial-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
 }
 
+/// Each seed also starts the clock at another time of day, from which a battle's shared generator is seeded.
 engine::Host::Settings HostSettings(uint64_t seed) {
-    return {.clock = engine::Clock(std::chrono::system_clock::time_point{}, date::locate_zone("UTC")),
-            .seed = seed,
-            .profile = Profile(seed)};
+    const auto start = std::chrono::system_clock::time_point{} + std::chrono::minutes(37 * seed) +
+                       std::chrono::milliseconds(101 * seed);
+    return {.clock = engine::Clock(start, date::locate_zone("UTC")), .seed = seed, .profile = Profile(seed)};
 }
 
 /// A host of its own (the bot's choices follow its seed) and a tutorial battle of a new player.
@@ -246,8 +247,8 @@ TEST(PlayTutorialTest, AWholeTutorialFollowedHintByHintEnds) {
     const int rival = DataSetup::PlayHandScore->GetValueAsInteger(1);
     std::cout << "over " << own << " " << rival << " after " << hints << " hints\n";
     EXPECT_GE(hints, 10);
-    EXPECT_GT(own, 0);
-    EXPECT_NE(own, rival);
+    // The fixed boards give a new player who follows the hints a narrow win.
+    EXPECT_GT(own, rival);
     // Some hints were the skill's, and the player applied it by them.
     EXPECT_GT(runner.outlets().applied[0][1], 0);
 
