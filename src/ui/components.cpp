@@ -27,6 +27,9 @@
 #include "ui/layout/ui_plane_z.h"
 #include "ui/overlays/ui_black_fader.h"
 #include "ui/overlays/ui_tooltip.h"
+#include "ui/scroll/ui_scroll_grid.h"
+#include "ui/scroll/ui_scroll_mark.h"
+#include "ui/scroll/ui_scroll_strip.h"
 #include "ui/ui_manager.h"
 
 namespace sevenfold {
@@ -60,6 +63,10 @@ void RegisterUIComponents() {
     UISlidingPointer::Register();
     UISetPointer::Register();
     UIDynamicPanel::Register();
+
+    UIScrollStrip::Register();
+    UIScrollGrid::Register();
+    UIScrollMark::Register();
 
     LayoutPlace::Register();
     CanvasRatioAdapter::Register();

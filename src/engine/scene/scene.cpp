@@ -132,7 +132,10 @@ void Scene::Draw(DrawList& list) {
 
 void Scene::Renumber() {
     uint32_t order = 0;
-    std::vector<Object*> stack{m_root.get()};
+    // Kept between frames: a list that recycles its rows changes the structure every few frames while it scrolls.
+    std::vector<Object*>& stack = m_walk;
+    stack.clear();
+    stack.push_back(m_root.get());
     while (!stack.empty()) {
         Object* object = stack.back();
         stack.pop_back();

@@ -118,6 +118,7 @@ private:
     float m_delta_time = 0;
     int m_visiting = 0;
     std::vector<Drawn> m_drawn;
+    std::vector<Object*> m_walk;
     bool m_structure_changed = true;
     Scene* m_previous = nullptr;
 };

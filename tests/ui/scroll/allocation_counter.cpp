@@ -1,0 +1,16 @@
+#include "tests/ui/scroll/allocation_counter.h"
+
+#include <cstdlib>
+#include <new>
+
+// Every allocation of the program goes through here, so that a test can count those of a stretch of frames.
+void* operator new(std::size_t size) {
+    if (sevenfold::testing::AllocationCounter::counting) ++sevenfold::testing::AllocationCounter::count;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
