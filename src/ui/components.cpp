@@ -17,6 +17,7 @@
 #include "ui/controls/ui_toggle.h"
 #include "ui/controls/ui_toggle_ctrl.h"
 #include "ui/controls/ui_type_writer.h"
+#include "ui/keyboard/ui_keyboard.h"
 #include "ui/layout/aspect_ratio_scaler.h"
 #include "ui/layout/canvas_ratio_adapter.h"
 #include "ui/layout/content_size_scaler.h"
@@ -63,6 +64,7 @@ void RegisterUIComponents() {
     UISlidingPointer::Register();
     UISetPointer::Register();
     UIDynamicPanel::Register();
+    UIKeyboard::Register();
 
     UIScrollStrip::Register();
     UIScrollGrid::Register();
