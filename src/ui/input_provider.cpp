@@ -47,9 +47,9 @@ void InputProvider::Update() {
 bool InputProvider::Offer(Call call) {
     auto send = [&](InputListener& listener) {
         switch (call) {
-        case Call::Down: return listener.OnPointerDown(m_x, m_y);
-        case Call::Drag: return listener.OnPointerDrag(m_x, m_y);
-        case Call::Up: return listener.OnPointerUp(m_x, m_y);
+            case Call::Down: return listener.OnPointerDown(m_x, m_y);
+            case Call::Drag: return listener.OnPointerDrag(m_x, m_y);
+            case Call::Up: return listener.OnPointerUp(m_x, m_y);
         }
         return false;
     };

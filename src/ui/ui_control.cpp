@@ -75,9 +75,9 @@ void UIInteractive::OnInitialize() {
 void UIInteractive::HandleInputAction(UIInputEvent& event) {
     if (!object().active_in_hierarchy()) return;
     switch (event.action) {
-    case InputAction::Press: OnPress(event); break;
-    case InputAction::Drag: OnDrag(event); break;
-    case InputAction::Release: OnRelease(event); break;
+        case InputAction::Press: OnPress(event); break;
+        case InputAction::Drag: OnDrag(event); break;
+        case InputAction::Release: OnRelease(event); break;
     }
 }
 

@@ -204,7 +204,8 @@ void UIManager::ShowPopup(int popupId) {
         bool OnSwipe(InputSwipe) override { return true; }
         bool IsInteractive() const override { return true; }
     } nothing;
-    if (m_Input) m_Input->SetFocus(popup.GetFirstScreen() ? static_cast<InputListener*>(popup.GetFirstScreen()) : &nothing);
+    if (m_Input)
+        m_Input->SetFocus(popup.GetFirstScreen() ? static_cast<InputListener*>(popup.GetFirstScreen()) : &nothing);
     if (m_fader) m_fader->SetVisible(true);
 }
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/canvas/rect_transform.h"
@@ -90,10 +90,9 @@ protected:
     }
     glm::vec2 Centre(std::string_view path) { return ScreenRect(path).center(); }
 
-    std::filesystem::path profile =
-        std::filesystem::path(::testing::TempDir()) / ("ui-" + std::to_string(getpid()));
-    engine::Host host{{.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
-                       .profile = profile}};
+    std::filesystem::path profile = std::filesystem::path(::testing::TempDir()) / ("ui-" + std::to_string(getpid()));
+    engine::Host host{
+        {.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")), .profile = profile}};
     std::vector<std::string> logged;
     engine::LogSink previous;
     engine::Scene scene;

@@ -16,10 +16,11 @@ void UIConstant::Validate() {
 }
 
 void UIConstant::Register() {
-    engine::ComponentTypes::Register<UIConstant>("UIConstant").Property("constant", [](UIConstant& c, std::string_view text) {
-        c.m_constant = std::string(text);
-        return true;
-    });
+    engine::ComponentTypes::Register<UIConstant>("UIConstant")
+        .Property("constant", [](UIConstant& c, std::string_view text) {
+            c.m_constant = std::string(text);
+            return true;
+        });
 }
 
 }  // namespace sevenfold

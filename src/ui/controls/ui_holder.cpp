@@ -29,8 +29,8 @@ void UIHolder::Validate() {
     }
     auto second = [&] { return m_secondCondition->IsTrue(*m_secondData, m_dataIndex); };
     switch (m_secondLogic) {
-    case LogicOperator::Or: visible(a || second()); break;
-    case LogicOperator::And: visible(a && second()); break;
+        case LogicOperator::Or: visible(a || second()); break;
+        case LogicOperator::And: visible(a && second()); break;
     }
 }
 

@@ -19,8 +19,9 @@ UISpriteLibrary::AssetLibrary::AssetLibrary(engine::Object* root) {
 UISpriteLibrary::AssetLibrary& UISpriteLibrary::AssetLibrary::Get(std::string_view path) {
     auto found = g_AssetLibs.find(path);
     if (found == g_AssetLibs.end())
-        found = g_AssetLibs.emplace(std::string(path), std::make_unique<AssetLibrary>(engine::Scene::current().Find(path)))
-                    .first;
+        found =
+            g_AssetLibs.emplace(std::string(path), std::make_unique<AssetLibrary>(engine::Scene::current().Find(path)))
+                .first;
     return *found->second;
 }
 

@@ -115,25 +115,25 @@ void UIKeyboard::OnRelease(UIInputEvent& event) {
 
 void UIKeyboard::Process(const KeyAction& key) {
     switch (key.keyCode) {
-    case KEY_RETURN:
-        if (m_dataResult) m_dataResult->SetValue(Trim(m_value));
-        if (m_screen) m_screen->OnInteraction(m_identifier, m_dataIndex);
-        break;
-    case KEY_CLOSE:
-        if (m_dataValue) m_dataValue->SetValue(0);
-        break;
-    case KEY_SPACE:
-        if (m_value.empty() || m_value.back() == ' ' || DisplayFull()) return;
-        m_value += ' ';
-        ShowValue();
-        break;
-    case KEY_DELETE:
-        if (m_value.empty()) return;
-        m_value.pop_back();
-        ShowValue();
-        break;
-    case KEY_CAPS_LOCK: SetCaps(!m_caps); break;
-    default: Append(key.keyChar); break;
+        case KEY_RETURN:
+            if (m_dataResult) m_dataResult->SetValue(Trim(m_value));
+            if (m_screen) m_screen->OnInteraction(m_identifier, m_dataIndex);
+            break;
+        case KEY_CLOSE:
+            if (m_dataValue) m_dataValue->SetValue(0);
+            break;
+        case KEY_SPACE:
+            if (m_value.empty() || m_value.back() == ' ' || DisplayFull()) return;
+            m_value += ' ';
+            ShowValue();
+            break;
+        case KEY_DELETE:
+            if (m_value.empty()) return;
+            m_value.pop_back();
+            ShowValue();
+            break;
+        case KEY_CAPS_LOCK: SetCaps(!m_caps); break;
+        default: Append(key.keyChar); break;
     }
 }
 

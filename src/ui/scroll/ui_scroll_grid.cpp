@@ -31,9 +31,10 @@ void UIScrollGrid::OnInitialize() {
     }
     m_paddingTop = grid->padding_top();
     m_heightUnit = std::max(grid->cell_size.y + grid->cell_spacing.y, 1.0f);
-    m_rowSize = grid->columns > 0 ? grid->columns
-                                  : int(std::floor((m_widthView + grid->cell_spacing.x) /
-                                                   (grid->cell_size.x + grid->cell_spacing.x)));
+    m_rowSize =
+        grid->columns > 0
+            ? grid->columns
+            : int(std::floor((m_widthView + grid->cell_spacing.x) / (grid->cell_size.x + grid->cell_spacing.x)));
     m_rowSize = std::max(m_rowSize, 1);
     const size_t wanted = size_t(m_rowSize) * (size_t(std::ceil(m_heightView / m_heightUnit)) + 2);
     m_Elements.push_back(first);

@@ -22,8 +22,7 @@ void UIScrollMark::OnInitialize() {
 float UIScrollMark::Measure(const engine::RectTransform& bookmark, bool top) const {
     const engine::Rect& rect = bookmark.rect();
     const glm::vec3 edge = bookmark.transform().TransformPoint({0, top ? rect.max().y : rect.min().y, 0});
-    const glm::vec3 head =
-        m_rectContent->transform().TransformPoint({0, m_rectContent->rect().max().y, 0});
+    const glm::vec3 head = m_rectContent->transform().TransformPoint({0, m_rectContent->rect().max().y, 0});
     const float d = m_rectContent->transform().InverseTransformVector(edge - head).y;
     return -(shiftDelta() + d);
 }

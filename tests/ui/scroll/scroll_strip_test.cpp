@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "data/values/data_int.h"
 #include "data/values/data_list.h"
@@ -165,7 +165,8 @@ TEST_F(ScrollTest, TheStripShowsTheRightRowsThroughLongFlingsBothWaysWithoutAllo
     Coast(*strip, check);
     const int headAtEnd = strip->headIndex();
     const float bottomAtEnd = ScreenRect(strip->elements().back()->object()).min().y;
-    const std::string lastShown = strip->elements().back()->object().Find("Label")->GetComponent<engine::Text>()->text();
+    const std::string lastShown =
+        strip->elements().back()->object().Find("Label")->GetComponent<engine::Text>()->text();
     for (int fling = 0; fling < 40 && strip->headIndex() > 0; ++fling) {
         Fling({360, 800}, -40);
         Coast(*strip, check);
