@@ -1,14 +1,16 @@
 // Renders a scene file into a PNG, offscreen, through the engine as the game draws it: what a developer looks at
 // while writing a screen.
 //
-//     scene-shot SCENE OUT.png [--size WxH] [--show Screen_X] [--time SECONDS]
+//     scene-shot SCENE OUT.png [--size WxH] [--show Screen_X[,Screen_Y...]] [--time SECONDS]
 //
 // SCENE is a resource path ("UI/Root") read from the baked assets, or an .xml file under a source assets folder,
 // in which case every scene file, template, style sheet and clip is read from that folder, so that an edited
 // screen needs no build; sprites and glyphs always come from the baked assets. A scene without a camera gets the
-// game's. `--show` turns on the named screen and every object on the way to it, and turns off the other screens
-// beside it. The scene runs `--time` seconds (1 unless given) before the picture is taken, so that clips settle.
+// game's. `--show` turns on the named screens (a comma-separated list, as a mode shows several) and every object on the
+// way to them, and turns off the other screens beside them. The scene runs `--time` seconds (1 unless given) before the
+// picture is taken, so that clips settle.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,7 +52,7 @@ struct Arguments {
 };
 
 int Usage(FILE* to, int code) {
-    std::fprintf(to, "usage: scene-shot SCENE OUT.png [--size WxH] [--show Screen_X] [--time SECONDS]\n");
+    std::fprintf(to, "usage: scene-shot SCENE OUT.png [--size WxH] [--show Screen_X[,Screen_Y...]] [--time SECONDS]\n");
     return code;
 }
 
@@ -113,23 +115,31 @@ bool HasCamera(engine::Object& object) {
     return false;
 }
 
-// Turns on the path to the screen and the screen, and turns off its sibling screens.
-bool Show(engine::Scene& scene, std::string_view name) {
-    std::vector<engine::Object*> found;
+// Turns off the screens beside the named ones, then turns on each named one and the path to it.
+bool Show(engine::Scene& scene, std::string_view names) {
+    std::vector<engine::Object*> screens;
+    std::vector<std::string_view> wanted;
+    for (size_t start = 0; start <= names.size();) {
+        const size_t comma = std::min(names.find(',', start), names.size());
+        wanted.push_back(names.substr(start, comma - start));
+        start = comma + 1;
+    }
     const std::function<void(engine::Object&)> search = [&](engine::Object& object) {
-        if (object.name() == name) found.push_back(&object);
+        if (std::find(wanted.begin(), wanted.end(), object.name()) != wanted.end()) screens.push_back(&object);
         for (size_t i = 0; i < object.child_count(); ++i) search(object.child(i));
     };
     for (size_t i = 0; i < scene.root_count(); ++i) search(scene.root(i));
-    if (found.empty()) return false;
-    engine::Object* screen = found.front();
-    if (engine::Object* parent = screen->parent()) {
-        for (size_t i = 0; i < parent->child_count(); ++i) {
+    if (screens.size() < wanted.size()) return false;
+    for (engine::Object* screen : screens) {
+        engine::Object* parent = screen->parent();
+        for (size_t i = 0; parent != nullptr && i < parent->child_count(); ++i) {
             engine::Object& sibling = parent->child(i);
-            if (&sibling != screen && sibling.name().starts_with(SCREEN_PREFIX)) sibling.SetActive(false);
+            if (sibling.name().starts_with(SCREEN_PREFIX)) sibling.SetActive(false);
         }
     }
-    for (engine::Object* object = screen; object != nullptr; object = object->parent()) object->SetActive(true);
+    for (engine::Object* screen : screens) {
+        for (engine::Object* object = screen; object != nullptr; object = object->parent()) object->SetActive(true);
+    }
     return true;
 }
 
@@ -179,7 +189,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < scene.root_count(); ++i) camera = camera || HasCamera(scene.root(i));
     if (!camera) scene.CreateObject("Main Camera").AddComponent<engine::OrthographicCamera>();
     if (!arguments->show.empty() && !Show(scene, arguments->show)) {
-        std::fprintf(stderr, "scene-shot: no object %s\n", arguments->show.c_str());
+        std::fprintf(stderr, "scene-shot: no object of %s\n", arguments->show.c_str());
         return FAILED;
     }
 
