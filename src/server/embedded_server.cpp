@@ -20,6 +20,7 @@ std::unique_ptr<EmbeddedServer> EmbeddedServer::StartPrivate(const std::filesyst
     config.database = profile / PRIVATE_DATABASE;
     config.least_version = least_version;
     config.build_version = build_version;
+    config.rooms.enabled = false;
     return Start(config, error);
 }
 

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "server/certificate.h"
+#include "server/connection.h"
 #include "server/log.h"
+#include "server/room_service.h"
 #include "server/service.h"
 #include "server/store.h"
 #include "services/wire/frame.h"
 #include "services/wire/protocol.h"
+#include "services/wire/room_protocol.h"
 
 namespace server {
 namespace {
@@ -22,7 +25,6 @@ namespace wire = services::wire;
 constexpr std::chrono::milliseconds ACCEPT_PAUSE{100};
 constexpr std::chrono::seconds MAINTENANCE_PERIOD{30};
 constexpr int PRUNE_EVERY = 120;  // maintenance rounds: once an hour
-constexpr std::size_t READ_CHUNK = 16 * 1024;
 constexpr std::size_t HOST_NAME_LENGTH = 256;
 constexpr const char* KEY_EXCHANGE_GROUPS = "X25519:P-256:P-384";
 
@@ -36,32 +38,15 @@ std::vector<std::string> CertificateNames(const std::string& address) {
     return names;
 }
 
-// One connection: its stream and a deadline that closes it when the other end goes quiet.
-struct Connection {
-    Connection(tcp::socket socket, asio::ssl::context& tls)
-        : stream(std::move(socket), tls), timer(stream.get_executor()) {}
-
-    void Arm(std::chrono::milliseconds timeout) {
-        timer.expires_after(timeout);
-        timer.async_wait([this](const asio::error_code& error) {
-            if (error) return;
-            asio::error_code ignored;
-            stream.lowest_layer().close(ignored);
-        });
-    }
-
-    asio::ssl::stream<tcp::socket> stream;
-    asio::steady_timer timer;
-    wire::FrameDecoder decoder;
-    std::array<char, READ_CHUNK> chunk{};
-    Caller caller;
-};
-
 }  // namespace
 
 struct Server::Impl {
     Impl(ServerConfig settings, const ServerClock& time, std::unique_ptr<Store> records)
-        : config(std::move(settings)), clock(time), store(std::move(records)), service(*store, clock) {}
+        : config(std::move(settings)),
+          clock(time),
+          store(std::move(records)),
+          service(*store, clock),
+          rooms(io, config.rooms) {}
 
     asio::awaitable<void> Accept() {
         for (;;) {
@@ -95,7 +80,12 @@ struct Server::Impl {
             for (;;) {
                 connection->Arm(config.idle_timeout);
                 nlohmann::json request;
-                if (!co_await Read(*connection, request)) break;
+                if (!co_await ReadMessage(*connection, request)) break;
+                if (request.value(wire::field::OP, std::string{}) == wire::room::op::HELLO) {
+                    // A room connection stays with the room service until it ends.
+                    co_await rooms.Serve(*connection, std::move(request));
+                    break;
+                }
                 const nlohmann::json seq = request.value(wire::field::SEQ, nlohmann::json{});
                 nlohmann::json reply = service.Handle(connection->caller, request);
                 reply[wire::field::SEQ] = seq;
@@ -115,25 +105,6 @@ struct Server::Impl {
         --open;
     }
 
-    // The next whole request; false when the stream ended or went wrong, which closes the connection since no
-    // later byte can be trusted to start a frame.
-    asio::awaitable<bool> Read(Connection& connection, nlohmann::json& request) {
-        for (;;) {
-            switch (connection.decoder.Next(request)) {
-                case wire::FrameDecoder::Status::Message: co_return true;
-                case wire::FrameDecoder::Status::NeedMore: {
-                    const std::size_t wanted = std::min(connection.decoder.wanted(), READ_CHUNK);
-                    const std::size_t got = co_await connection.stream.async_read_some(
-                        asio::buffer(connection.chunk.data(), std::max<std::size_t>(wanted, 1)), asio::use_awaitable);
-                    connection.decoder.Append(std::span<const char>(connection.chunk.data(), got));
-                    break;
-                }
-                case wire::FrameDecoder::Status::TooLarge:
-                case wire::FrameDecoder::Status::Malformed: co_return false;
-            }
-        }
-    }
-
     asio::awaitable<void> Maintain() {
         for (int round = 0;; ++round) {
             service.CloseEndedBoards();
@@ -149,10 +120,11 @@ struct Server::Impl {
     const ServerClock& clock;
     std::unique_ptr<Store> store;
     Service service;
+    asio::io_context io{1};
+    RoomService rooms;
     std::filesystem::path certificate;
     bool made_certificate = false;
     asio::ssl::context tls{asio::ssl::context::tls_server};
-    asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::steady_timer maintenance{io};
     std::atomic<std::size_t> open{0};
@@ -257,6 +229,27 @@ void Server::Run(StopOnSignals signals) {
 void Server::Stop() {
     m_impl->stopping = true;
     m_impl->io.stop();
+}
+
+}  // namespace server
+
+namespace server {
+
+asio::awaitable<bool> ReadMessage(Connection& connection, nlohmann::json& message) {
+    for (;;) {
+        switch (connection.decoder.Next(message)) {
+            case wire::FrameDecoder::Status::Message: co_return true;
+            case wire::FrameDecoder::Status::NeedMore: {
+                const std::size_t wanted = std::min(connection.decoder.wanted(), Connection::READ_CHUNK);
+                const std::size_t got = co_await connection.stream.async_read_some(
+                    asio::buffer(connection.chunk.data(), std::max<std::size_t>(wanted, 1)), asio::use_awaitable);
+                connection.decoder.Append(std::span<const char>(connection.chunk.data(), got));
+                break;
+            }
+            case wire::FrameDecoder::Status::TooLarge:
+            case wire::FrameDecoder::Status::Malformed: co_return false;
+        }
+    }
 }
 
 }  // namespace server

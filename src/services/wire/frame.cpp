@@ -46,7 +46,7 @@ std::size_t FrameDecoder::wanted() const {
     const std::size_t held = buffered();
     if (held < HEADER_SIZE) return HEADER_SIZE - held;
     const std::size_t length = ReadLength(m_buffer.data() + m_read);
-    if (length > MAX_FRAME_SIZE || held >= HEADER_SIZE + length) return 0;
+    if (length > m_max || held >= HEADER_SIZE + length) return 0;
     return HEADER_SIZE + length - held;
 }
 
@@ -56,11 +56,12 @@ FrameDecoder::Status FrameDecoder::Next(nlohmann::json& message) {
     if (held < HEADER_SIZE) return Status::NeedMore;
     const std::uint8_t* header = m_buffer.data() + m_read;
     const std::size_t length = ReadLength(header);
-    if (length > MAX_FRAME_SIZE) return *(m_failed = Status::TooLarge);
+    if (length > m_max) return *(m_failed = Status::TooLarge);
     if (held - HEADER_SIZE < length) return Status::NeedMore;
 
     const std::uint8_t* body = header + HEADER_SIZE;
     m_read += HEADER_SIZE + length;
+    m_last = HEADER_SIZE + length;
     // The parser recurses once for each level of nesting, so a frame of nested arrays would exhaust the stack.
     if (!IsShallowCbor(std::span(body, length))) return *(m_failed = Status::Malformed);
     // Without exceptions the parser reports a bad document as a discarded value.

@@ -26,6 +26,9 @@ class FrameDecoder {
 public:
     enum class Status { Message, NeedMore, TooLarge, Malformed };
 
+    /// A decoder that refuses frames longer than `max_frame`, which is at most MAX_FRAME_SIZE.
+    explicit FrameDecoder(std::size_t max_frame = MAX_FRAME_SIZE) : m_max(max_frame) {}
+
     void Append(std::span<const std::uint8_t> bytes);
     void Append(std::span<const char> bytes);
 
@@ -37,10 +40,14 @@ public:
     /// How many more bytes the frame in progress needs at least, so that a reader can ask for no more than that.
     std::size_t wanted() const;
     bool failed() const { return m_failed.has_value(); }
+    /// The length of the last frame that Next gave out, its header included.
+    std::size_t last_size() const { return m_last; }
 
 private:
+    std::size_t m_max;
     std::vector<std::uint8_t> m_buffer;
     std::size_t m_read = 0;
+    std::size_t m_last = 0;
     std::optional<Status> m_failed;
 };
 
