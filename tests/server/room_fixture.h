@@ -36,10 +36,13 @@ struct RoomRecorder final : services::RoomListener {
 
 /// A room client of its own device with what it heard.
 struct RoomUser {
+    /// The game's own room version.
+    static constexpr const char* VERSION = "1";
+
     RoomUser(const services::Endpoint& endpoint, const std::string& name, std::string app = "app",
              std::optional<services::Credentials> device = std::nullopt)
         : credentials(device ? *device : services::Credentials::Generate().value()),
-          client(endpoint, std::move(app), "1",
+          client(endpoint, std::move(app), VERSION,
                  services::RemoteRoomClient::Player{.user_id = credentials.device_id(),
                                                     .secret = credentials.secret,
                                                     .nick_name = name,
