@@ -145,7 +145,8 @@ struct RoomService::Room {
     int next_actor = 1;
 
     Actor* Find(int number) {
-        const auto found = std::find_if(actors.begin(), actors.end(), [&](const Actor& a) { return a.number == number; });
+        const auto found =
+            std::find_if(actors.begin(), actors.end(), [&](const Actor& a) { return a.number == number; });
         return found == actors.end() ? nullptr : &*found;
     }
 
@@ -156,7 +157,8 @@ struct RoomService::Room {
     bool Matches(const Member& member, const json& expected) const {
         if (!open || !visible || app != member.app || version != member.version) return false;
         if (static_cast<int>(actors.size()) >= max_players || Has(member.user)) return false;
-        if (std::none_of(actors.begin(), actors.end(), [](const Actor& a) { return a.member != nullptr; })) return false;
+        if (std::none_of(actors.begin(), actors.end(), [](const Actor& a) { return a.member != nullptr; }))
+            return false;
         for (const auto& [key, value] : expected.items()) {
             const auto found = props.find(key);
             if (found == props.end() || *found != value) return false;
@@ -193,10 +195,10 @@ asio::awaitable<void> RoomService::Serve(Connection& connection, json hello) {
     member->user = *device;
     member->name = *name;
     member->props = *props;
-    member->frames = Allowance{.burst = m_config.frame_burst, .rate = m_config.frames_per_second,
-                               .left = m_config.frame_burst};
-    member->bytes = Allowance{.burst = m_config.byte_burst, .rate = m_config.bytes_per_second,
-                              .left = m_config.byte_burst};
+    member->frames =
+        Allowance{.burst = m_config.frame_burst, .rate = m_config.frames_per_second, .left = m_config.frame_burst};
+    member->bytes =
+        Allowance{.burst = m_config.byte_burst, .rate = m_config.bytes_per_second, .left = m_config.byte_burst};
     // Only the smaller frames of the room protocol from here on.
     connection.decoder = services::wire::FrameDecoder(room::MAX_FRAME_SIZE);
     ++m_members;
@@ -307,12 +309,15 @@ bool RoomService::Join(Member& member, const json& message) {
         found->version = member.version;
         found->props = *props;
         found->max_players = Clamp(message, field::MAX_PLAYERS, 1, room::MAX_PLAYERS, room::MAX_PLAYERS);
-        found->player_ttl = std::chrono::milliseconds{Clamp(message, field::PLAYER_TTL, 0,
-                                                            static_cast<int>(room::MAX_PLAYER_TTL.count()), 0)};
+        found->player_ttl = std::chrono::milliseconds{
+            Clamp(message, field::PLAYER_TTL, 0, static_cast<int>(room::MAX_PLAYER_TTL.count()), 0)};
         m_rooms.emplace(found->id, found);
     }
-    found->actors.push_back(Room::Actor{.number = found->next_actor++, .user = member.user, .name = member.name,
-                                        .props = member.props, .member = &member});
+    found->actors.push_back(Room::Actor{.number = found->next_actor++,
+                                        .user = member.user,
+                                        .name = member.name,
+                                        .props = member.props,
+                                        .member = &member});
     member.room = found;
     member.actor = found->actors.back().number;
     ++m_in_rooms;

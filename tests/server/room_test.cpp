@@ -91,7 +91,8 @@ TEST_F(RoomTest, AClosedRoomTakesNobodyNew) {
     b.client.SendOutgoingCommands();
     // A third player of the mode who comes after the room closed makes a room of its own.
     RoomUser c(Endpoint(), "Cid");
-    ASSERT_TRUE(PumpRooms({&a, &b}, [] { return false; }, std::chrono::milliseconds{200}) == false);
+    ASSERT_TRUE(PumpRooms(
+                    {&a, &b}, [] { return false; }, std::chrono::milliseconds{200}) == false);
     ASSERT_TRUE(ToMaster(c));
     ASSERT_TRUE(c.Join(1));
     ASSERT_TRUE(PumpRooms({&c}, [&] { return c.client.in_room(); }));
@@ -200,8 +201,12 @@ public:
     }
 
     void Hello(const services::Credentials& device) {
-        Send(json{{"op", room::op::HELLO}, {"app", "app"}, {"version", "1"}, {"device", device.device_id()},
-                  {"secret", device.secret}, {"name", "Raw"}});
+        Send(json{{"op", room::op::HELLO},
+                  {"app", "app"},
+                  {"version", "1"},
+                  {"device", device.device_id()},
+                  {"secret", device.secret},
+                  {"name", "Raw"}});
     }
 
 private:
@@ -224,7 +229,10 @@ TEST_F(RoomTest, ABadSenderLosesItsConnectionAndNobodyElseAnything) {
     };
     const Case cases[] = {
         {"an event from outside a room", [&](RawClient& raw) { raw.Send(event); }},
-        {"an unknown operation", [&](RawClient& raw) { raw.Send(json{{"op", "room.everything"}}); }},
+        {"an unknown operation",
+         [&](RawClient& raw) {
+             raw.Send(json{{"op", "room.everything"}});
+         }},
         {"an oversized frame",
          [&](RawClient& raw) {
              raw.Send(join);
@@ -244,7 +252,8 @@ TEST_F(RoomTest, ABadSenderLosesItsConnectionAndNobodyElseAnything) {
         c.misbehave(raw);
         EXPECT_LT(raw.WaitForHangUp(), std::chrono::milliseconds{2000});
         // The room's player is still there and still heard.
-        ASSERT_TRUE(PumpRooms({&b}, [] { return false; }, std::chrono::milliseconds{100}) == false);
+        ASSERT_TRUE(PumpRooms(
+                        {&b}, [] { return false; }, std::chrono::milliseconds{100}) == false);
         EXPECT_TRUE(b.client.in_room());
         EXPECT_FALSE(b.heard.Saw("disconnected DisconnectByServer"));
     }

@@ -16,8 +16,8 @@
 namespace services {
 namespace {
 
-using nlohmann::json;
 using asio::ip::tcp;
+using nlohmann::json;
 using SteadyClock = std::chrono::steady_clock;
 namespace room = wire::room;
 namespace op = room::op;
@@ -193,7 +193,8 @@ struct RemoteRoomClient::Impl {
         std::vector<asio::const_buffer> buffers;
         try {
             while (!link->writes.empty() && !link->closed) {
-                batch.assign(std::make_move_iterator(link->writes.begin()), std::make_move_iterator(link->writes.end()));
+                batch.assign(std::make_move_iterator(link->writes.begin()),
+                             std::make_move_iterator(link->writes.end()));
                 link->writes.clear();
                 buffers.clear();
                 for (const auto& frame : batch) buffers.emplace_back(asio::buffer(frame));
@@ -242,8 +243,9 @@ RemoteRoomClient::~RemoteRoomClient() = default;
 
 bool RemoteRoomClient::Open(Intent intent) {
     if (m_phase != Phase::Idle) return false;
-    json hello{{field::OP, op::HELLO},       {field::APP, m_app_id},           {field::VERSION, m_app_version},
-               {field::DEVICE, m_player.user_id}, {field::SECRET, m_player.secret}, {field::NAME, m_player.nick_name},
+    json hello{{field::OP, op::HELLO},           {field::APP, m_app_id},
+               {field::VERSION, m_app_version},  {field::DEVICE, m_player.user_id},
+               {field::SECRET, m_player.secret}, {field::NAME, m_player.nick_name},
                {field::PROPS, m_player.props}};
     auto frame = wire::EncodeFrame(hello);
     if (!frame) return false;

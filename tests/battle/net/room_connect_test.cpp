@@ -44,16 +44,15 @@ public:
 struct Side {
     Side(const services::Endpoint& endpoint, int mode, const std::string& name)
         : device(services::Credentials::Generate().value()),
-          connect(handler, mode, name, NetProps{{"NNE", name}, {"LVL", 3}},
-                  [endpoint, this](std::string_view app, std::string_view version, const std::string& nick,
-                                   const json& props) {
-                      return std::make_unique<services::RemoteRoomClient>(
-                          endpoint, std::string(app), std::string(version),
-                          services::RoomClient::Player{.user_id = device.device_id(),
-                                                       .secret = device.secret,
-                                                       .nick_name = nick,
-                                                       .props = props});
-                  }) {}
+          connect(
+              handler, mode, name, NetProps{{"NNE", name}, {"LVL", 3}},
+              [endpoint, this](std::string_view app, std::string_view version, const std::string& nick,
+                               const json& props) {
+                  return std::make_unique<services::RemoteRoomClient>(
+                      endpoint, std::string(app), std::string(version),
+                      services::RoomClient::Player{
+                          .user_id = device.device_id(), .secret = device.secret, .nick_name = nick, .props = props});
+              }) {}
 
     services::Credentials device;
     Recorder handler;
@@ -154,8 +153,8 @@ TEST(PrivateRoomConnect, TheBotTakesOverAfterAboutSixSeconds) {
         std::string error;
         auto embedded = server::EmbeddedServer::StartPrivate(folder, "1", "1", error);
         ASSERT_TRUE(embedded) << error;
-        Side side({.host = embedded->host(), .port = embedded->port(), .ca_file = embedded->certificate().string()},
-                  1, "Solo");
+        Side side({.host = embedded->host(), .port = embedded->port(), .ca_file = embedded->certificate().string()}, 1,
+                  "Solo");
         side.connect.Connect();
         const double start = host.clock().time();
         for (int frame = 0; frame < 1200 && side.handler.last() != Status::Abandoned; ++frame) {
@@ -188,7 +187,8 @@ TEST_F(RoomConnectTest, CommandsLostWithALinkAreReplayedOnRejoin) {
     proxy.Stall(true);
     joiner.connect.SendCommand(Operation(100));
     joiner.connect.SendCommand(Operation(101));
-    Frames({&creator, &joiner}, [] { return false; }, 10);
+    Frames(
+        {&creator, &joiner}, [] { return false; }, 10);
     proxy.Cut();
     proxy.Stall(false);
     ASSERT_TRUE(Frames({&creator, &joiner}, [&] {
