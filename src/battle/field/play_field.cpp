@@ -460,6 +460,7 @@ void PlayField::Close(bool animate) {
     m_actionNext = nullptr;
     m_operations.clear();
     DropAbility(true);
+    if (m_tutorial) m_tutorial->Close();
     if (animate) {
         m_routine = Closing();
     } else {

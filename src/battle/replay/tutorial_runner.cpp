@@ -22,7 +22,7 @@ constexpr int NEW_PLAYER_HERO = 0;
 
 std::string TutorialOutcome::Over() const { return fmt::format("over {} {}", own, rival); }
 
-TutorialRunner::TutorialRunner() {
+TutorialRunner::TutorialRunner(FieldViews fieldViews) {
     // The lists that mirror the tables, as the game fills them at start; once a process.
     static const bool initialized = (DataSetup::Initialize(), true);
     (void)initialized;
@@ -40,6 +40,7 @@ TutorialRunner::TutorialRunner() {
     DataSetup::PlayHandScore->SetValue(0, 1);
 
     m_outlets.pointer = &m_pointer;
+    m_outlets.fieldViews = std::move(fieldViews);
     m_session = std::make_unique<PlaySession>(m_outlets.outlets(), nullptr);
     m_session->SetConnectivityProbe(ConnectivityProbe::AlwaysOnline());
     m_session->StartMatching();

@@ -32,7 +32,10 @@ class TutorialRunner {
 public:
     static constexpr float FRAME_TIME = 1.0f / 60.0f;
 
-    TutorialRunner();
+    using FieldViews = std::function<std::unique_ptr<FieldView>()>;
+
+    /// Without `fieldViews` the board shows nothing.
+    explicit TutorialRunner(FieldViews fieldViews = {});
     ~TutorialRunner();
     TutorialRunner(const TutorialRunner&) = delete;
     TutorialRunner& operator=(const TutorialRunner&) = delete;

@@ -21,6 +21,7 @@ public:
     BattleOutlets outlets() { return {.presentation = *this, .screen = *this, .controller = *this, .ui = *this}; }
 
     std::unique_ptr<FieldView> CreateFieldView(const std::optional<CellPattern>&) override {
+        if (fieldViews) return fieldViews();
         return std::make_unique<NullFieldView>();
     }
     const BoardPointer* boardPointer(FieldView&) override { return pointer; }
@@ -54,6 +55,8 @@ public:
     void EmitTextFlyer(std::string_view, glm::vec3, bool) override {}
     void ClearTextFlyer() override {}
 
+    /// Makes the board views instead of silent ones, for watching what a battle shows.
+    std::function<std::unique_ptr<FieldView>()> fieldViews;
     /// The pointer over the board, if the battle is driven by gestures.
     const BoardPointer* pointer = nullptr;
     /// The coach's announcements asked for.

@@ -35,7 +35,7 @@ void StepScenario() { DataSetup::SenseiScenario->SetValue(DataSetup::SenseiScena
 }  // namespace
 
 PlayTutorial::PlayTutorial() = default;
-PlayTutorial::~PlayTutorial() { StopEffect(); }
+PlayTutorial::~PlayTutorial() = default;
 
 void PlayTutorial::Initialize(PlaySession& session, PlayField& field, FieldView& view, const PlayHand& hand) {
     m_session = &session;
@@ -146,9 +146,7 @@ StepRoutine PlayTutorial::HintFlow() {
 
 void PlayTutorial::OnSwitchTurn(int handIndex, int /*nextRound*/) {
     if (handIndex != 1) return;
-    if (m_brain) m_brain->Stop();
-    m_action = {};
-    DropHint();
+    DropFlow();
     if (std::exchange(m_firstTurnFoe, false)) {
         DataSetup::TutorialMessage->SetValue(GetCommentFromBundle(FirstFoe));
         StepScenario();
@@ -160,6 +158,14 @@ void PlayTutorial::OnSwitchTurn(int handIndex, int /*nextRound*/) {
         DataSetup::SenseiScenario->SetValue(SCENARIO_FOE_LATER);
     }
 }
+
+void PlayTutorial::DropFlow() {
+    if (m_brain) m_brain->Stop();
+    m_action = {};
+    DropHint();
+}
+
+void PlayTutorial::Close() { DropFlow(); }
 
 // --- Input ------------------------------------------------------------------------------------------------------
 

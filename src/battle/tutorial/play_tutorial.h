@@ -55,6 +55,8 @@ public:
     /// Once a frame, before the field's own work.
     void OnUpdate();
     void OnSwitchTurn(int handIndex, int nextRound);
+    /// The battle is closing: the hint leaves the screen with the board.
+    void Close();
 
     // --- IInputHandler ------------------------------------------------------------------------------------------
     bool OnInputActivate(int posX, int posY) override;
@@ -79,6 +81,8 @@ private:
     bool IsHeroSkillActive() const;
     void StopEffect();
     void DropHint();
+    /// Ends the running hint flow, its search and its hint.
+    void DropFlow();
     StepRoutine HintFlow();
     void FindHint(GridItems::MoveVariant& bestMove);
     float SayComment(const std::string& text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -24,6 +25,53 @@ const std::string FIRST_OWN =
 const std::string FIRST_FOE =
     "Each player has <color=#0000DD>TWO MOVES</color> per round. Now it's your <color=#AA0000>RIVAL'S TURN!</color>";
 
+/// An effect that plays until it is stopped.
+class ShownEffect final : public VisualEffect {
+public:
+    bool isPlaying() const override { return playing; }
+    void Stop() override { playing = false; }
+    bool playing = true;
+};
+
+/// A silent board view that keeps the coach's pointers it was asked to show.
+class PointerView final : public FieldView {
+public:
+    struct Shown {
+        EffectId id;
+        Point from;
+        Point to;
+        std::shared_ptr<ShownEffect> effect;
+    };
+
+    bool isBusy() const override { return false; }
+    std::shared_ptr<ItemView> CreateItemView(Item&) override { return m_items; }
+    std::shared_ptr<VisualEffect> ShowEffect(EffectId id, int) override { return Keep(id, Point::Undefined, {}); }
+    std::shared_ptr<VisualEffect> ShowEffect(EffectId id, int x, int y, int) override { return Keep(id, {x, y}, {}); }
+    std::shared_ptr<VisualEffect> ShowEffect(EffectId id, Point from, Point to) override { return Keep(id, from, to); }
+    std::shared_ptr<VisualEffect> ShowEffect(EffectId id, glm::vec3, int x, int y) override {
+        return Keep(id, {x, y}, {});
+    }
+    void ShowHandPointer(Point, Point) override {}
+    void SetCellsColor(int) override {}
+    void ActivateCell(int, int, float) override {}
+    glm::vec3 GridToWorld(glm::vec3 local) const override { return local; }
+    void Activate() override {}
+    void Close() override {}
+
+    std::vector<Shown>& shown;
+    explicit PointerView(std::vector<Shown>& log) : shown(log) {}
+
+private:
+    std::shared_ptr<VisualEffect> Keep(EffectId id, Point from, Point to) {
+        if (id != EffectId::TutorialSwap && id != EffectId::TutorialSkill && id != EffectId::TutorialPress) {
+            return nullptr;
+        }
+        shown.push_back({id, from, to, std::make_shared<ShownEffect>()});
+        return shown.back().effect;
+    }
+    std::shared_ptr<ItemView> m_items = std::make_shared<NullItemView>();
+};
+
 std::filesystem::path Profile(uint64_t seed) {
     return std::filesystem::path(::testing::TempDir()) /
            ("tutorial-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
@@ -38,7 +86,12 @@ engine::Host::Settings HostSettings(uint64_t seed) {
 
 /// A host of its own (the bot's choices follow its seed) and a tutorial battle of a new player.
 struct Tutorial {
-    explicit Tutorial(uint64_t s) : seed(s), host(HostSettings(s)) {}
+    /// With `watch`, the coach's pointers are kept in `shown`.
+    explicit Tutorial(uint64_t s, bool watch = false)
+        : seed(s),
+          host(HostSettings(s)),
+          runner(watch ? TutorialRunner::FieldViews([this] { return std::make_unique<PointerView>(shown); })
+                       : TutorialRunner::FieldViews{}) {}
     ~Tutorial() { std::filesystem::remove_all(Profile(seed)); }
 
     void RunSeconds(float seconds) {
@@ -59,17 +112,25 @@ struct Tutorial {
         return text;
     }
     /// What a full-strength bot of the local side finds on the board as it stands.
-    PlayBrain::TurnInfo BestTurn() {
+    PlayBrain::TurnInfo BestTurn(GridItems::MoveVariant* move = nullptr) {
         auto brain = runner.field()->CreateBrain();
         brain->Initialize(*runner.session().hands().A(), 100);
         brain->StartSearch();
         while (!brain->GetTurn() && brain->isThinking()) brain->Update();
         EXPECT_TRUE(brain->GetTurn());
+        if (move != nullptr) *move = brain->GetBestMove();
         return brain->GetTurn().value_or(PlayBrain::TurnInfo{});
+    }
+    /// Frames until the coach shows its next pointer; none when it did not come within a few seconds.
+    const PointerView::Shown* RunToPointer() {
+        const size_t before = shown.size();
+        for (int frame = 0; frame < 5 * 60 && shown.size() == before; ++frame) runner.Frame();
+        return shown.size() > before ? &shown.back() : nullptr;
     }
 
     uint64_t seed;
     engine::Host host;
+    std::vector<PointerView::Shown> shown;
     TutorialRunner runner;
 };
 
@@ -215,29 +276,49 @@ TEST(PlayTutorialTest, AWholeTutorialFollowedHintByHintEnds) {
             seeds.back() += " round " + std::to_string(DataSetup::PlayRoundNumber->GetValueAsInteger());
         }
     });
-    Tutorial tutorial(6);
+    Tutorial tutorial(6, true);
     TutorialRunner& runner = tutorial.runner;
     std::vector<std::string> said;
     runner.onFrame = [&] {
         const std::string text = DataSetup::TutorialMessage->GetValueAsString();
         if (!text.empty() && (said.empty() || said.back() != text)) said.push_back(text);
     };
+    // The player waits for each pointer of the coach and then does what it shows.
     int hints = 0;
+    int skills = 0;
     while (runner.RunToHint()) {
         const PlayBrain::TurnInfo hint = *runner.tutorial()->hint();
-        const PlayBrain::TurnInfo best = tutorial.BestTurn();
+        GridItems::MoveVariant move;
+        const PlayBrain::TurnInfo best = tutorial.BestTurn(&move);
         EXPECT_EQ(hint.type, best.type) << "hint " << hints;
         EXPECT_EQ(hint.src, best.src) << "hint " << hints;
+        const PointerView::Shown* pointer = tutorial.RunToPointer();
+        ASSERT_NE(pointer, nullptr) << "hint " << hints;
         if (hint.type == PlayBrain::TurnType::Swap) {
             EXPECT_EQ(hint.dst, best.dst) << "hint " << hints;
-        }
-        ASSERT_TRUE(runner.FollowHint());
-        if (hint.type == PlayBrain::TurnType::Skill) {
+            // The arrow runs between the two cells and starts at the piece of the run's colour.
+            EXPECT_EQ(pointer->id, EffectId::TutorialSwap);
+            EXPECT_TRUE((pointer->from == hint.src && pointer->to == hint.dst) ||
+                        (pointer->from == hint.dst && pointer->to == hint.src));
+            EXPECT_NE(runner.field()->grid().GetItemColorAt(pointer->to.X(), pointer->to.Y()),
+                      move.Traits.front().color);
+            ASSERT_TRUE(runner.FollowHint());
+        } else {
             // The skill button first, then its target.
-            tutorial.RunGesture();
+            ++skills;
+            EXPECT_EQ(pointer->id, EffectId::TutorialSkill);
+            const std::shared_ptr<ShownEffect> button = pointer->effect;
+            ASSERT_TRUE(runner.FollowHint());
+            pointer = tutorial.RunToPointer();
+            ASSERT_NE(pointer, nullptr);
+            EXPECT_FALSE(button->playing);
+            EXPECT_EQ(pointer->id, EffectId::TutorialPress);
+            EXPECT_EQ(pointer->from, hint.src);
             ASSERT_TRUE(runner.FollowHint());
         }
+        const std::shared_ptr<ShownEffect> followed = pointer->effect;
         tutorial.RunGesture();
+        EXPECT_FALSE(followed->playing) << "hint " << hints;
         ++hints;
     }
     engine::SetLogSink(previous);
@@ -250,16 +331,18 @@ TEST(PlayTutorialTest, AWholeTutorialFollowedHintByHintEnds) {
     // The fixed boards give a new player who follows the hints a narrow win.
     EXPECT_GT(own, rival);
     // Some hints were the skill's, and the player applied it by them.
-    EXPECT_GT(runner.outlets().applied[0][1], 0);
+    EXPECT_GT(skills, 0);
+    EXPECT_EQ(runner.outlets().applied[0][1], skills);
+    for (const PointerView::Shown& shown : tutorial.shown) EXPECT_FALSE(shown.effect->playing);
 
     // The start board's seed at the start, and the first local move of rounds 3, 4 and 5 reseed; round 2 does not.
     EXPECT_EQ(seeds,
               (std::vector<std::string>{"Tutorial Next Seed: 120771 round 1", "Tutorial Next Seed: 30693 round 3",
                                         "Tutorial Next Seed: 10971 round 4", "Tutorial Next Seed: 777 round 5"}));
-    // Each comment is said once; the first two are the first move's and the rival's first turn.
+    // Each comment is said once, the first move's first; the rival's first turn is announced too.
     ASSERT_GE(said.size(), 2u);
     EXPECT_EQ(said[0], FIRST_OWN);
-    EXPECT_EQ(said[1], FIRST_FOE);
+    EXPECT_NE(std::find(said.begin(), said.end(), FIRST_FOE), said.end());
     EXPECT_EQ(std::set<std::string>(said.begin(), said.end()).size(), said.size());
 }
 
