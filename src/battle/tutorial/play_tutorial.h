@@ -68,6 +68,7 @@ public:
     MoveGrade ClassifyMove(const GridItems::MoveVariant& move, PlayBrain::TurnType turnType);
     /// The next comment of the grade's highest bit that still has texts; "" when none has.
     std::string GetCommentFromBundle(int grade);
+    /// Reseeds the shared generator with the current round's fixed seed, the first time it is asked in that round.
     void SetNextSeed();
 
     /// The hinted turn until the player follows it.
