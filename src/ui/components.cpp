@@ -32,6 +32,11 @@
 #include "ui/scroll/ui_scroll_mark.h"
 #include "ui/scroll/ui_scroll_strip.h"
 #include "ui/ui_manager.h"
+#include "ui/widgets/ui_counter.h"
+#include "ui/widgets/ui_progress.h"
+#include "ui/widgets/ui_progress_controls.h"
+#include "ui/widgets/ui_stepper.h"
+#include "ui/widgets/ui_value_consumers.h"
 
 namespace sevenfold {
 
@@ -65,6 +70,19 @@ void RegisterUIComponents() {
     UISetPointer::Register();
     UIDynamicPanel::Register();
     UIKeyboard::Register();
+
+    UIProgress::Register();
+    UIRangeProgress::Register();
+    UIRelativeProgress::Register();
+    UIStepper::Register();
+    UIStepProgress::Register();
+    UICounter::Register();
+    UIValueProvider::Register();
+    UIChain::Register();
+    UICharger::Register();
+    UIAnimatePulse::Register();
+    UILadder::Register();
+    UIRoundStepper::Register();
 
     UIScrollStrip::Register();
     UIScrollGrid::Register();

@@ -43,7 +43,7 @@ protected:
 
     /// Loads the screens (objects under "Root Canvas") and lays them out once.
     void Load(std::string_view screens) {
-        const std::string text = R"(<scene>
+        const std::string text = R"(<scene><include styles="UI/Styles"/>
             <object name="Camera"><Camera background="#1B1040"/></object>
             <object name="Root Canvas"><Canvas/><CanvasScaler reference="720 1440" match="1"/>)" +
                                  std::string(screens) + R"(</object>
