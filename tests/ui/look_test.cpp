@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fmt/format.h>
+#include <filesystem>
 
 #include "data/values/data_int.h"
 #include "data/values/data_str.h"
@@ -76,12 +76,13 @@ std::string Sheet() {
         for (const char c : row) keys += Key(std::string(1, c), std::string(1, char(c - 'a' + 'A')));
         return keys;
     };
-    const std::string rows = Row("Row1", -106, 650, letters("qwertyuiop")) + Row("Row2", -182, 585, letters("asdfghjkl")) +
-                             Row("Row3", -258, 650,
-                                 Key("Caps", "^", "ButtonBlue", 84) + letters("zxcvbnm") + Key("Delete", "<", "ButtonRed", 84)) +
-                             Row("Row4", -334, 650,
-                                 Key("Close", "X", "ButtonGrey", 120) + Key("Space", "", "ButtonViolet", 330) +
-                                     Key("Return", "OK", "ButtonGreen", 180));
+    const std::string rows =
+        Row("Row1", -106, 650, letters("qwertyuiop")) + Row("Row2", -182, 585, letters("asdfghjkl")) +
+        Row("Row3", -258, 650,
+            Key("Caps", "^", "ButtonBlue", 84) + letters("zxcvbnm") + Key("Delete", "<", "ButtonRed", 84)) +
+        Row("Row4", -334, 650,
+            Key("Close", "X", "ButtonGrey", 120) + Key("Space", "", "ButtonViolet", 330) +
+                Key("Return", "OK", "ButtonGreen", 180));
     std::string sheet = SHEET;
     sheet.replace(sheet.find("ROWS"), 4, rows);
     return sheet;

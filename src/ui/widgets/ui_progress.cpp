@@ -5,8 +5,8 @@
 #include "engine/maths/maths.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/copy_map.h"
-#include "engine/scene/property_text.h"
 #include "engine/scene/object.h"
+#include "engine/scene/property_text.h"
 #include "engine/scene/scene.h"
 
 namespace sevenfold {

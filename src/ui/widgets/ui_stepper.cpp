@@ -93,7 +93,8 @@ void UIStepper::Register() {
         .Reference("steps",
                    [](UIStepper& stepper, engine::Object& holder) {
                        stepper.m_StepHolders.clear();
-                       for (size_t i = 0; i < holder.child_count(); ++i) stepper.m_StepHolders.push_back(&holder.child(i));
+                       for (size_t i = 0; i < holder.child_count(); ++i)
+                           stepper.m_StepHolders.push_back(&holder.child(i));
                    })
         .Reference("mark-complete", &UIStepper::m_MarkComplete)
         .Reference("mark-advance", &UIStepper::m_MarkAdvance);

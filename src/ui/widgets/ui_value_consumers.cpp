@@ -23,10 +23,12 @@ void UIChain::Remap(const engine::CopyMap& map) {
 }
 
 void UIChain::Register() {
-    engine::ComponentTypes::Register<UIChain>("UIChain").Reference("elements", [](UIChain& chain, engine::Object& holder) {
-        chain.m_Elements.clear();
-        for (size_t i = 0; i < holder.child_count(); ++i) chain.m_Elements.push_back(&holder.child(i));
-    });
+    engine::ComponentTypes::Register<UIChain>("UIChain").Reference("elements",
+                                                                   [](UIChain& chain, engine::Object& holder) {
+                                                                       chain.m_Elements.clear();
+                                                                       for (size_t i = 0; i < holder.child_count(); ++i)
+                                                                           chain.m_Elements.push_back(&holder.child(i));
+                                                                   });
 }
 
 void UICharger::SetValue(int value) {
