@@ -1,7 +1,8 @@
 // Renders a scene file into a PNG, offscreen, through the engine as the game draws it: what a developer looks at
 // while writing a screen.
 //
-//     scene-shot SCENE OUT.png [--size WxH] [--show Screen_X[,Screen_Y...]] [--time SECONDS]
+//     scene-shot SCENE OUT.png [--size WxH] [--show Screen_X[,Screen_Y...]] [--on PATH] [--off PATH]
+//                [--time SECONDS]
 //
 // SCENE is a resource path ("UI/Root") read from the baked assets, or an .xml file under a source assets folder,
 // in which case every scene file, template, style sheet and clip is read from that folder, so that an edited
@@ -48,11 +49,15 @@ struct Arguments {
     std::filesystem::path out;
     glm::ivec2 size = DEFAULT_SIZE;
     std::string show;
+    std::vector<std::pair<std::string, bool>> toggles;
     float seconds = DEFAULT_SECONDS;
 };
 
 int Usage(FILE* to, int code) {
-    std::fprintf(to, "usage: scene-shot SCENE OUT.png [--size WxH] [--show Screen_X[,Screen_Y...]] [--time SECONDS]\n");
+    std::fprintf(
+        to,
+        "usage: scene-shot SCENE OUT.png [--size WxH] [--show Screen_X[,Screen_Y...]] [--on PATH] [--off PATH]\n"
+        "                  [--time SECONDS]\n");
     return code;
 }
 
@@ -69,6 +74,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             arguments.size = {width, height};
         } else if (word == "--show" && has_value) {
             arguments.show = argv[++i];
+        } else if ((word == "--on" || word == "--off") && has_value) {
+            arguments.toggles.emplace_back(argv[++i], word == "--on");
         } else if (word == "--time" && has_value) {
             char* end = nullptr;
             arguments.seconds = std::strtof(argv[++i], &end);
@@ -191,6 +198,16 @@ int main(int argc, char** argv) {
     if (!arguments->show.empty() && !Show(scene, arguments->show)) {
         std::fprintf(stderr, "scene-shot: no object of %s\n", arguments->show.c_str());
         return FAILED;
+    }
+
+    // What a screen's state or a bound value would show or hide, by path from the top of the scene.
+    for (const auto& [path, active] : arguments->toggles) {
+        engine::Object* object = scene.Find(path);
+        if (object == nullptr) {
+            std::fprintf(stderr, "scene-shot: no object %s\n", path.c_str());
+            return FAILED;
+        }
+        object->SetActive(active);
     }
 
     engine::FrameRunner runner(scene);
