@@ -18,6 +18,8 @@ add_link_options(-Wl,--as-needed)
 if(SEVENFOLD_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
+    # At -O1, g++ 12 takes Asio's coroutine frames, which bring their own operator new and delete, for mismatches.
+    add_compile_options(-Wno-mismatched-new-delete)
     add_link_options(${sanitizers})
 endif()
 
