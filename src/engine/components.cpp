@@ -8,6 +8,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/camera.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ void RegisterComponents() {
     ContentSizeFitter::Register();
     LinearLayoutGroup::Register();
     GridLayoutGroup::Register();
+    ParticleSystem::Register();
 }
 
 }  // namespace engine

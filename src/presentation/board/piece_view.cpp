@@ -1,0 +1,180 @@
+#include "presentation/board/piece_view.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "battle/board/item.h"
+#include "battle/play_setup.h"
+#include "engine/canvas/image.h"
+#include "engine/core/host.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "presentation/board/board_view.h"
+#include "presentation/board/piece_look.h"
+
+namespace sevenfold {
+
+namespace {
+
+constexpr float ON_TOP_Z = -1;
+constexpr float SHOULDER_Y = 7;
+
+}  // namespace
+
+void PieceView::Initialize(Item& item, BoardView& field) {
+    m_item = &item;
+    m_field = &field;
+    m_eAction = {};
+    m_freeze = 0;
+    transform().local_position({static_cast<float>(item.x), static_cast<float>(item.y), 0});
+    transform().local_scale(glm::vec3(1));
+    transform().local_rotation(glm::quat(1, 0, 0, 0));
+    if (engine::Object* inner = holder()) {
+        inner->transform().local_scale(glm::vec3(1));
+        inner->transform().local_rotation(glm::quat(1, 0, 0, 0));
+    }
+}
+
+int PieceView::typeId() const {
+    return m_item && m_item->traits ? static_cast<int>(m_item->traits->type) : static_cast<int>(ItemType::MaxValue);
+}
+
+void PieceView::Update() {
+    if (m_freeze > 0) {
+        m_freeze -= engine::Host::current().clock().delta_time();
+        return;
+    }
+    if (m_eAction) AdvanceAction();
+}
+
+void PieceView::AdvanceAction() {
+    // Steps may start other views' transitions, never this one's, so the running sequence stays in place.
+    if (!m_eAction.Next()) {
+        m_eAction = {};
+        if (m_item && m_field) m_field->SetBusy(m_item->x + 7 * m_item->y, false);
+        return;
+    }
+    const float pause = m_eAction.value().value_or(0.0f);
+    if (pause > std::numeric_limits<float>::min()) Freeze(pause);
+}
+
+void PieceView::Freeze(float time) { m_freeze = std::max(m_freeze, time); }
+
+void PieceView::SetOnTop(bool onTop) {
+    glm::vec3 pos = transform().local_position();
+    pos.z = onTop ? ON_TOP_Z : 0.0f;
+    transform().local_position(pos);
+}
+
+void PieceView::PutOnShoulder(bool visible) {
+    glm::vec3 pos = transform().local_position();
+    pos.y = SHOULDER_Y;
+    transform().local_position(pos);
+    transform().local_scale(glm::vec3(visible ? 1.0f : 0.0f));
+}
+
+void PieceView::DestroyImmediate() {
+    if (m_field) m_field->RecycleItemView(*this);
+}
+
+void PieceView::Colorize(uint32_t argb) {
+    // Special pieces are drawn in each colour; a piece without such drawings takes the tint on its vertices.
+    PieceLook::Apply(object(), argb, m_item ? m_item->score() : 1);
+}
+
+void PieceView::Begin(bool onTop, bool hidden, StepSequence sequence) {
+    if (m_field && m_item) m_field->SetBusy(m_item->x + 7 * m_item->y, true);
+    if (onTop) SetOnTop(true);
+    if (hidden) scale(0);
+    m_eAction = std::move(sequence);
+}
+
+void PieceView::Recycle(PieceView& view) {
+    if (m_field) m_field->RecycleItemView(view);
+}
+
+glm::vec3 PieceView::cell() const {
+    return m_item ? glm::vec3(static_cast<float>(m_item->x), static_cast<float>(m_item->y), 0) : glm::vec3(0);
+}
+
+float PieceView::scale() const { return transform().local_scale().x; }
+void PieceView::scale(float value) { transform().local_scale(glm::vec3(value)); }
+void PieceView::scale(glm::vec3 value) { transform().local_scale(value); }
+void PieceView::turn(float degrees) { transform().local_rotation(engine::RotationZ(degrees)); }
+
+engine::Object* PieceView::holder() const { return object().child_count() > 0 ? &object().child(0) : nullptr; }
+
+// --- Starters ---------------------------------------------------------------------------------------------------
+
+namespace {
+constexpr float MOVE_TIME = 0.125f;
+constexpr float MOVE_POWER = 0.75f;
+constexpr float RELOCATE_POWER = 3.0f;
+}  // namespace
+
+void PieceView::TransitToItemPos(bool onTop, AudioID sound) {
+    const glm::vec3 dst = cell();
+    Begin(onTop, false, MoveTo(dst.x, dst.y, sound, MOVE_TIME, MOVE_POWER));
+}
+
+void PieceView::TransitSwing(Point toward, bool onTop, AudioID sound) {
+    Begin(onTop, false, Swing(static_cast<float>(toward.X()), static_cast<float>(toward.Y()), sound));
+}
+
+void PieceView::FallingToItemPos(int queue) {
+    if (m_field && m_item) m_field->SetBusy(m_item->x + 7 * m_item->y, true);
+    PutOnShoulder(false);
+    m_eAction = Falling(queue);
+}
+
+void PieceView::ShuffleToItemPos() { Begin(false, false, ShuffleMove()); }
+
+void PieceView::RelocateToItemPos() {
+    const glm::vec3 dst = cell();
+    Begin(false, false, MoveTo(dst.x, dst.y, AudioID::NONE, MOVE_TIME, RELOCATE_POWER));
+}
+
+void PieceView::FallDownToItemPos() { Begin(true, false, ShakeFallDown()); }
+void PieceView::ShakeInPlace(float ratio) { Begin(false, false, Shake(ratio)); }
+void PieceView::AppearReplaceInstant(ItemView& viewOld) { Begin(false, true, ReplaceInstant(Of(viewOld))); }
+void PieceView::AppearReplacePulse(ItemView& viewOld) { Begin(true, true, ReplacePulse(Of(viewOld))); }
+
+void PieceView::AppearReplaceSpiral(ItemView& viewOld, EffectId effectId) {
+    Begin(true, true, ReplaceSpiral(Of(viewOld), effectId));
+}
+
+void PieceView::AppearReplaceJumping(ItemView& viewSrc, ItemView& viewOld) {
+    Begin(false, true, ReplaceJumping(Of(viewSrc), Of(viewOld)));
+}
+
+void PieceView::AppearThrowFromPoint(ItemView& viewOld, glm::vec3 point) {
+    Begin(false, true, ThrowFromPoint(Of(viewOld), point));
+}
+
+void PieceView::DestroyRotate() { Begin(false, false, RemoveRotate()); }
+void PieceView::DestroyWithEffect(EffectId effectId) { Begin(false, false, DisappearEffect(effectId)); }
+
+void PieceView::DestroyEffectVariant(EffectId effectId, int variant, uint32_t overlay) {
+    Begin(false, false, DisappearEffect(effectId, variant, overlay));
+}
+
+void PieceView::RemoveInPlace(EffectId effectId) { Begin(false, false, DisappearInPlace(effectId)); }
+void PieceView::RemoveAtPoint(Point point) { Begin(false, false, DisappearAtPoint(point)); }
+void PieceView::RemoveThrowPoint(Point point) { Begin(true, false, ThrowToPoint(point)); }
+void PieceView::RemoveThrowDiagonal(Point point) { Begin(true, false, ThrowDiagonalPoint(point)); }
+
+void PieceView::RemoveThrowLineSides(int direction, EffectId effectId) {
+    Begin(false, false, ThrowLineSides(direction, effectId));
+}
+
+void PieceView::RemoveWithImpact(const std::vector<std::shared_ptr<Item>>& itemsImpact, EffectId effectId) {
+    // Where the struck pieces stand now: they may move on before the effects are started.
+    std::vector<glm::vec3> targets;
+    targets.reserve(itemsImpact.size());
+    for (const auto& item : itemsImpact) {
+        if (item && item->view) targets.push_back(Of(*item->view).transform().position());
+    }
+    Begin(false, false, DisappearWithImpact(std::move(targets), effectId));
+}
+
+}  // namespace sevenfold
