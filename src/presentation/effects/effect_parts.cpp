@@ -62,11 +62,15 @@ void EffectColorize::SetColor(engine::Color color) {
     if (color.r == m_color.r && color.g == m_color.g && color.b == m_color.b && color.a == m_color.a) return;
     m_color = color;
     if (!m_emitter) m_emitter = GetComponent<engine::ParticleSystem>();
-    if (m_emitter) m_emitter->color = color;
+    if (!m_emitter) return;
+    const auto light = [this](float channel) { return channel + (1 - channel) * lighten; };
+    m_emitter->color = {light(color.r), light(color.g), light(color.b), 1};
 }
 
 void EffectColorize::Register() {
-    engine::ComponentTypes::Register<EffectColorize>("EffectColorize").Property("overlay", &EffectColorize::Overlay);
+    engine::ComponentTypes::Register<EffectColorize>("EffectColorize")
+        .Property("overlay", &EffectColorize::Overlay)
+        .Property("lighten", &EffectColorize::lighten);
 }
 
 void ParticlesToTarget::Start() { m_ps = GetComponent<engine::ParticleSystem>(); }

@@ -31,10 +31,12 @@ private:
     int m_variant = -1;
 };
 
-/// Gives the particle system on its object a start colour from the caller (a piece's tint); alpha stays 1.
+/// Gives the particle system on its object a start colour from the caller (a piece's tint); alpha stays 1. With
+/// `lighten`, the colour is mixed that far toward white, so that a dark tint still reads as its colour.
 class EffectColorize final : public engine::Component {
 public:
     engine::Color Overlay = engine::Color::White();
+    float lighten = 0;
 
     void SetColor(engine::Color color);
     void Awake() override;
