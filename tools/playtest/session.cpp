@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/components.h"
 #include "engine/canvas/text.h"
-#include "engine/components.h"
 #include "engine/core/resources.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/object.h"
 #include "meta/initialize.h"
-#include "presentation/components.h"
 #include "tools/playtest/playtest.h"
 
 namespace playtest {
@@ -25,8 +24,7 @@ Session::Session(uint64_t seed)
         std::fprintf(stderr, "playtest: the baked assets are missing; build the game first\n");
         std::exit(1);
     }
-    engine::RegisterComponents();
-    sevenfold::RegisterPresentationComponents();
+    sevenfold::RegisterComponents();
     sevenfold::DataSetup::Initialize();
 }
 

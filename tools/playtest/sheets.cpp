@@ -29,9 +29,9 @@ using namespace sevenfold;
 constexpr int PIXELS_PER_UNIT = 80;
 constexpr glm::vec4 GROUND{0.16f, 0.12f, 0.38f, 1};
 constexpr std::array<std::string_view, 6> COLORS{"blue", "red", "amber", "cyan", "green", "magenta"};
-constexpr std::array<std::string_view, 17> KIND_NAMES{"Star", "Rhomb", "Triangle", "Square", "Penta", "Circle",
-                                                      "Skull", "BombIced", "Ball", "Boxing", "Mine", "RocketV",
-                                                      "RocketH", "Bomb", "Lighting", "Pumpkin", "Dice"};
+constexpr std::array<std::string_view, 17> KIND_NAMES{"Star",    "Rhomb",    "Triangle", "Square",  "Penta", "Circle",
+                                                      "Skull",   "BombIced", "Ball",     "Boxing",  "Mine",  "RocketV",
+                                                      "RocketH", "Bomb",     "Lighting", "Pumpkin", "Dice"};
 // The column a piece of one look shows in: its own colour (the skull is magenta's, the pumpkin amber's).
 constexpr std::array<int, 17> OWN_COLUMN{0, 1, 2, 3, 4, 5, 5, 0, 2, 5, 3, 0, 0, 0, 0, 2, 0};
 
@@ -65,8 +65,8 @@ bool WritePieces(const std::filesystem::path& dir) {
         }
     }
     for (int color = 0; color < 6; ++color) {
-        Label(scene, COLORS[static_cast<size_t>(color)], {NAME_WIDTH + 0.5f + static_cast<float>(color), height - 0.5f, 0},
-              0.26f);
+        Label(scene, COLORS[static_cast<size_t>(color)],
+              {NAME_WIDTH + 0.5f + static_cast<float>(color), height - 0.5f, 0}, 0.26f);
     }
     // The cells: both turns' looks, both squares of the chessboard, and the charged cell's frame over a piece.
     const float cellsY = 0.5f;
@@ -84,8 +84,9 @@ bool WritePieces(const std::filesystem::path& dir) {
     runner.Frame(&list);
     list.background = GROUND;
     std::string error;
-    const auto image = Render(list, {static_cast<int>(width * PIXELS_PER_UNIT), static_cast<int>(height * PIXELS_PER_UNIT)},
-                              {width / 2, height / 2}, height / 2, &error);
+    const auto image =
+        Render(list, {static_cast<int>(width * PIXELS_PER_UNIT), static_cast<int>(height * PIXELS_PER_UNIT)},
+               {width / 2, height / 2}, height / 2, &error);
     if (!image) {
         fmt::print(stderr, "playtest: {}\n", error);
         return false;
@@ -116,7 +117,8 @@ EffectMotion* StartShot(EffectDriver& driver, const Shot& shot, glm::vec3 centre
         case EffectBehavior::OneShot:
         case EffectBehavior::OneShotBounded:
         case EffectBehavior::OneShotTarget: return driver.StartEffect(shot.id, centre);
-        case EffectBehavior::MiddlePoint: return driver.StartEffect(shot.id, centre - glm::vec3(0.6f, 0, 0), centre + glm::vec3(0.6f, 0, 0));
+        case EffectBehavior::MiddlePoint:
+            return driver.StartEffect(shot.id, centre - glm::vec3(0.6f, 0, 0), centre + glm::vec3(0.6f, 0, 0));
         case EffectBehavior::OneShotOriented: return driver.StartEffect(shot.id, src + glm::vec3(0.6f, 0, 0), dst);
         default: return driver.StartEffect(shot.id, src, dst);
     }
@@ -144,7 +146,8 @@ bool WriteEffects(const std::filesystem::path& dir) {
     const int columns = (static_cast<int>(shots.size()) + PER_COLUMN - 1) / PER_COLUMN;
     const float width = blockWidth * static_cast<float>(columns);
     const float height = TILE_H * (PER_COLUMN + 0.5f);
-    const glm::ivec2 size{static_cast<int>(width * PIXELS_PER_UNIT / 2), static_cast<int>(height * PIXELS_PER_UNIT / 2)};
+    const glm::ivec2 size{static_cast<int>(width * PIXELS_PER_UNIT / 2),
+                          static_cast<int>(height * PIXELS_PER_UNIT / 2)};
 
     engine::Scene scene;
     engine::FrameRunner runner(scene);
@@ -155,8 +158,9 @@ bool WriteEffects(const std::filesystem::path& dir) {
     auto tile = [&](size_t index, size_t moment) {
         const int column = static_cast<int>(index) / PER_COLUMN;
         const int row = static_cast<int>(index) % PER_COLUMN;
-        return glm::vec3(blockWidth * static_cast<float>(column) + NAME_WIDTH + TILE_W * (static_cast<float>(moment) + 0.5f),
-                         height - TILE_H * (static_cast<float>(row) + 0.75f), -5);
+        return glm::vec3(
+            blockWidth * static_cast<float>(column) + NAME_WIDTH + TILE_W * (static_cast<float>(moment) + 0.5f),
+            height - TILE_H * (static_cast<float>(row) + 0.75f), -5);
     };
     for (size_t i = 0; i < shots.size(); ++i) {
         const glm::vec3 first = tile(i, 0);
@@ -164,12 +168,14 @@ bool WriteEffects(const std::filesystem::path& dir) {
     }
     for (size_t m = 0; m < MOMENTS.size(); ++m) {
         Label(scene, fmt::format("{:.2f} s", MOMENTS[m]), {tile(0, m).x, height - 0.3f, -6}, 0.3f);
-        if (columns > 1) Label(scene, fmt::format("{:.2f} s", MOMENTS[m]), {tile(PER_COLUMN, m).x, height - 0.3f, -6}, 0.3f);
+        if (columns > 1)
+            Label(scene, fmt::format("{:.2f} s", MOMENTS[m]), {tile(PER_COLUMN, m).x, height - 0.3f, -6}, 0.3f);
     }
     std::optional<engine::Image> sheet;
     for (size_t m = 0; m < MOMENTS.size(); ++m) {
         std::vector<EffectMotion*> started;
-        for (size_t i = 0; i < shots.size(); ++i) started.push_back(StartShot(stage.effects(), shots[i], tile(i, m), anchor));
+        for (size_t i = 0; i < shots.size(); ++i)
+            started.push_back(StartShot(stage.effects(), shots[i], tile(i, m), anchor));
         runner.RunFor(MOMENTS[m]);
         engine::DrawList list;
         runner.Frame(&list);
@@ -212,8 +218,9 @@ void RunSheets(const std::string& dir) {
 }  // namespace
 
 void AddSheets(CLI::App& app) {
-    auto* command = app.add_subcommand("sheets", "writes pieces.png (every kind in every colour), effects.png "
-                                                 "(every effect at four moments) and characters.png into DIR");
+    auto* command = app.add_subcommand("sheets",
+                                       "writes pieces.png (every kind in every colour), effects.png "
+                                       "(every effect at four moments) and characters.png into DIR");
     auto dir = std::make_shared<std::string>();
     command->add_option("DIR", *dir, "the folder to write into")->required();
     command->callback([dir] { RunSheets(*dir); });

@@ -51,16 +51,19 @@ struct Scenario {
 
 const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> list = {
-        {"TransitToItemPos", 0.15f, [](Bench& b) {
+        {"TransitToItemPos", 0.15f,
+         [](Bench& b) {
              Item& a = b.Put(3, 3, 2);
              b.Move(a, 2, 3);
              a.view->TransitToItemPos(true, AudioID::NONE);
          }},
         {"TransitSwing", 0.22f, [](Bench& b) { b.Put(3, 3, 3).view->TransitSwing(Point(4, 3), true, AudioID::NONE); }},
-        {"FallingToItemPos", 0.6f, [](Bench& b) {
+        {"FallingToItemPos", 0.6f,
+         [](Bench& b) {
              for (int y = 3; y < 7; ++y) b.Put(3, y, 2 + y % 4).view->FallingToItemPos(y - 3);
          }},
-        {"ShuffleToItemPos", 1.05f, [](Bench& b) {
+        {"ShuffleToItemPos", 1.05f,
+         [](Bench& b) {
              Item& a = b.Put(3, 3, 4);
              b.Move(a, 1, 5);
              a.view->ShuffleToItemPos();
@@ -68,55 +71,67 @@ const std::vector<Scenario>& Scenarios() {
         {"DestroyRotate", 1.05f, [](Bench& b) { b.Put(3, 3, 5).view->DestroyRotate(); }},
         {"RemoveInPlace", 0.7f, [](Bench& b) { b.Put(3, 3, 2).view->RemoveInPlace(EffectId::ItemRemove_3); }},
         {"DestroyWithEffect", 0.7f, [](Bench& b) { b.Put(3, 3, 0).view->DestroyWithEffect(EffectId::ChargeSkill_1); }},
-        {"DestroyEffectVariant", 0.9f, [](Bench& b) {
-             b.Put(3, 3, 4, ItemType::Bomb).view->DestroyEffectVariant(EffectId::CollectDice, 4, ItemTraits::ColorOverlay(4));
+        {"DestroyEffectVariant", 0.9f,
+         [](Bench& b) {
+             b.Put(3, 3, 4, ItemType::Bomb)
+                 .view->DestroyEffectVariant(EffectId::CollectDice, 4, ItemTraits::ColorOverlay(4));
          }},
         {"RemoveAtPoint", 0.25f, [](Bench& b) { b.Put(3, 3, 3).view->RemoveAtPoint(Point(5, 3)); }},
-        {"RemoveThrowPoint", 0.45f, [](Bench& b) { b.Put(1, 2, 0, ItemType::Ball).view->RemoveThrowPoint(Point(5, 4)); }},
-        {"RemoveThrowDiagonal", 0.45f, [](Bench& b) { b.Put(1, 1, 5, ItemType::Boxing).view->RemoveThrowDiagonal(Point(5, 5)); }},
-        {"RemoveThrowLineSides", 0.6f, [](Bench& b) {
-             b.Put(3, 3, 1, ItemType::RocketH).view->RemoveThrowLineSides(1, EffectId::FireballLarge);
-         }},
-        {"RemoveWithImpact", 0.6f, [](Bench& b) {
+        {"RemoveThrowPoint", 0.45f,
+         [](Bench& b) { b.Put(1, 2, 0, ItemType::Ball).view->RemoveThrowPoint(Point(5, 4)); }},
+        {"RemoveThrowDiagonal", 0.45f,
+         [](Bench& b) { b.Put(1, 1, 5, ItemType::Boxing).view->RemoveThrowDiagonal(Point(5, 5)); }},
+        {"RemoveThrowLineSides", 0.6f,
+         [](Bench& b) { b.Put(3, 3, 1, ItemType::RocketH).view->RemoveThrowLineSides(1, EffectId::FireballLarge); }},
+        {"RemoveWithImpact", 0.6f,
+         [](Bench& b) {
              auto& bolt = b.Put(3, 3, 4, ItemType::Lighting);
              b.Put(5, 4, 4);
              b.Put(1, 5, 4);
              b.Put(2, 1, 4);
              bolt.view->RemoveWithImpact({b.items[1], b.items[2], b.items[3]}, EffectId::GlowTrail);
          }},
-        {"AppearReplaceInstant", 0.55f, [](Bench& b) {
+        {"AppearReplaceInstant", 0.55f,
+         [](Bench& b) {
              Item& old = b.Put(3, 3, 2);
              b.Put(3, 3, 3).view->AppearReplaceInstant(*old.view);
          }},
-        {"AppearReplacePulse", 0.8f, [](Bench& b) {
+        {"AppearReplacePulse", 0.8f,
+         [](Bench& b) {
              Item& old = b.Put(3, 3, 2);
              b.Put(3, 3, 0).view->AppearReplacePulse(*old.view);
          }},
-        {"AppearReplaceJumping", 1.5f, [](Bench& b) {
+        {"AppearReplaceJumping", 1.5f,
+         [](Bench& b) {
              Item& src = b.Put(1, 3, 5);
              Item& old = b.Put(4, 3, 2);
              b.Put(4, 3, 5).view->AppearReplaceJumping(*src.view, *old.view);
          }},
-        {"AppearThrowFromPoint", 1.3f, [](Bench& b) {
+        {"AppearThrowFromPoint", 1.3f,
+         [](Bench& b) {
              Item& old = b.Put(4, 3, 2);
              const glm::vec3 hand = b.board.transform().position() + glm::vec3(0.5f, 6.5f, 0);
              b.Put(4, 3, 1, ItemType::Bomb).view->AppearThrowFromPoint(*old.view, hand);
          }},
-        {"AppearReplaceSpiral", 0.8f, [](Bench& b) {
+        {"AppearReplaceSpiral", 0.8f,
+         [](Bench& b) {
              Item& old = b.Put(5, 4, 2);
              b.Put(5, 4, 0).view->AppearReplaceSpiral(*old.view, EffectId::SlamLinger);
          }},
-        {"RelocateToItemPos", 0.15f, [](Bench& b) {
+        {"RelocateToItemPos", 0.15f,
+         [](Bench& b) {
              Item& a = b.Put(3, 4, 3);
              b.Move(a, 3, 3);
              a.view->RelocateToItemPos();
          }},
-        {"FallDownToItemPos", 0.85f, [](Bench& b) {
+        {"FallDownToItemPos", 0.85f,
+         [](Bench& b) {
              Item& a = b.Put(3, 2, 4);
              b.Move(a, 3, 5);
              a.view->FallDownToItemPos();
          }},
-        {"ShakeInPlace", 0.32f, [](Bench& b) {
+        {"ShakeInPlace", 0.32f,
+         [](Bench& b) {
              for (int x = 2; x <= 4; ++x) b.Put(x, 3, x).view->ShakeInPlace(x == 3 ? 1.0f : 0.5f);
          }},
     };

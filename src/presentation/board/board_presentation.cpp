@@ -36,7 +36,11 @@ private:
 
 BoardPresentation::BoardPresentation(engine::Scene& scene, EffectDriver* effects, engine::Object* parent,
                                      BoardPlace* place)
-    : m_scene(scene), m_effects(effects), m_parent(parent), m_place(place), m_pointer(std::make_unique<Pointer>(scene)) {}
+    : m_scene(scene),
+      m_effects(effects),
+      m_parent(parent),
+      m_place(place),
+      m_pointer(std::make_unique<Pointer>(scene)) {}
 
 BoardPresentation::~BoardPresentation() = default;
 
@@ -61,5 +65,7 @@ void BoardPresentation::Sound(AudioID id, bool repeatGuard) {
 }
 
 void BoardPresentation::Variant(AudioID id, int variant, float delay) { AudioDriver::Variant(id, variant, delay); }
+
+void BoardPresentation::SoundDelayed(AudioID id, float delay) { AudioDriver::Sound(id, delay); }
 
 }  // namespace sevenfold

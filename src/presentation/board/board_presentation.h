@@ -42,6 +42,7 @@ public:
 
     void Sound(AudioID id, bool repeatGuard) override;
     void Variant(AudioID id, int variant, float delay) override;
+    void SoundDelayed(AudioID id, float delay) override;
 
 private:
     class Pointer;

@@ -85,12 +85,14 @@ std::string CheckBoardAtRest(const PlayField& field, const BoardView& view) {
             const engine::Object& object = piece->object();
             if (!object.active_in_hierarchy()) return fmt::format("cell {} {}: its view is hidden", x, y);
             if (piece->animating()) return fmt::format("cell {} {}: its view still animates", x, y);
-            if (object.name() != std::string(item->traits->nameTemplate.substr(item->traits->nameTemplate.rfind('/') + 1)))
+            if (object.name() !=
+                std::string(item->traits->nameTemplate.substr(item->traits->nameTemplate.rfind('/') + 1)))
                 return fmt::format("cell {} {}: shows {} for {}", x, y, object.name(), item->traits->nameTemplate);
             const engine::Transform& t = object.transform();
             // A piece swapped on top keeps its nearer depth until its next move; it covers nothing at rest.
             const glm::vec3 offset = t.local_position() - glm::vec3(x, y, 0);
-            if (glm::length(glm::vec2(offset)) > POSE_TOLERANCE || offset.z > POSE_TOLERANCE || offset.z < -1 - POSE_TOLERANCE)
+            if (glm::length(glm::vec2(offset)) > POSE_TOLERANCE || offset.z > POSE_TOLERANCE ||
+                offset.z < -1 - POSE_TOLERANCE)
                 return fmt::format("cell {} {}: its piece stands at {} {} {}", x, y, t.local_position().x,
                                    t.local_position().y, t.local_position().z);
             if (glm::length(t.local_scale() - glm::vec3(1)) > POSE_TOLERANCE)
@@ -175,7 +177,8 @@ BotBattle PlayBotBattle(BoardStage& stage, engine::FrameRunner& runner, int mode
         auto variants = field->grid().EnumMoveVariants();
         while (variants.Next()) moves.push_back(*variants.value());
         if (moves.empty()) continue;
-        const GridItems::MoveVariant& move = moves[static_cast<size_t>(random.Range(0, static_cast<int>(moves.size())))];
+        const GridItems::MoveVariant& move =
+            moves[static_cast<size_t>(random.Range(0, static_cast<int>(moves.size())))];
         field->OnInputSwap(move.aX, move.aY, move.bX, move.bY);
     }
     result.ended = rest.gameOver.has_value();

@@ -86,8 +86,8 @@ void BoardView::CreateCells(const std::optional<CellPattern>& pattern) {
         pattern ? engine::SceneFile::Template(scene(), PlaySetup::nameTemplateMark) : nullptr;
     for (int y = 0; y < CELLS; ++y) {
         for (int x = 0; x < CELLS; ++x) {
-            engine::Object& cellObject = cellTemplate ? scene().Instantiate(*cellTemplate, &object())
-                                                      : object().CreateChild("cell");
+            engine::Object& cellObject =
+                cellTemplate ? scene().Instantiate(*cellTemplate, &object()) : object().CreateChild("cell");
             const bool marked = pattern && (*pattern)[static_cast<size_t>(x)][static_cast<size_t>(y)] != 0;
             m_cellViews[static_cast<size_t>(x)][static_cast<size_t>(y)] =
                 &cellObject.AddComponent<CellView>().Create(x, y, marked ? markTemplate : nullptr);

@@ -417,7 +417,8 @@ PieceView::StepSequence PieceView::ReplaceSpiral(PieceView& viewOld, EffectId ef
         t += FrameTime();
         const float c = Clamp01(t / SPIRAL);
         const float a = c * PI * rsign;
-        const glm::vec2 offset = glm::vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
+        const glm::vec2 offset =
+            glm::vec2(d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a));
         const glm::vec2 at = dst + offset * (1 - c);
         transform().local_position({at.x, at.y, -1});
         scale(0.2f + 1.3f * std::sin(c * PI / 2));
@@ -441,8 +442,8 @@ PieceView::StepSequence PieceView::ReplaceSpiral(PieceView& viewOld, EffectId ef
 PieceView::StepSequence PieceView::ShakeFallDown() {
     const float y0 = transform().local_position().y;
     const float y = static_cast<float>(m_item->y);
-    const engine::Curve height =
-        FlatCurve({{0, y0}, {0.25f, y0 + 1}, {0.3f, y0 + 1.1f}, {0.35f, y0 + 1}, {0.8f, y}, {0.95f, y + 0.25f}, {1, y}});
+    const engine::Curve height = FlatCurve(
+        {{0, y0}, {0.25f, y0 + 1}, {0.3f, y0 + 1.1f}, {0.35f, y0 + 1}, {0.8f, y}, {0.95f, y + 0.25f}, {1, y}});
     const float a = static_cast<float>(engine::Host::current().random().Range(5, 15));
     const engine::Curve tilt = FlatCurve({{0, 0}, {0.25f, 0.8f * a}, {0.5f, -a}, {0.75f, 0.5f * a}, {1, 0}});
     const float w = Random(-0.5f, 0.5f);
@@ -470,9 +471,9 @@ PieceView::StepSequence PieceView::Shake(float ratio) {
         const float ix = static_cast<float>(m_item->x);
         const float iy = static_cast<float>(m_item->y);
         const float z = transform().local_position().z;
-        transform().local_position({ix + a * shakeX * (1 + 0.2f * engine::PerlinNoise(10 * c + ix, iy)),
-                                    iy + (c + 1) * std::abs(a) * shakeY * (1 + 0.5f * engine::PerlinNoise(ix, 10 * c + iy)),
-                                    z});
+        transform().local_position(
+            {ix + a * shakeX * (1 + 0.2f * engine::PerlinNoise(10 * c + ix, iy)),
+             iy + (c + 1) * std::abs(a) * shakeY * (1 + 0.5f * engine::PerlinNoise(ix, 10 * c + iy)), z});
         co_yield 0.0f;
     }
     transform().local_position(cell());

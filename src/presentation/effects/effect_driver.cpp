@@ -41,8 +41,8 @@ EffectMotion* EffectProducer::GetEffectInstance() {
 EffectMotion* EffectProducer::CreateEffectInstance() {
     WarmUp();
     // An effect whose template cannot be read still gets an (empty) instance, so callers that wait on it go on.
-    engine::Object& object = m_template ? m_root->scene().Instantiate(*m_template, m_root)
-                                        : m_root->CreateChild(std::string(m_path));
+    engine::Object& object =
+        m_template ? m_root->scene().Instantiate(*m_template, m_root) : m_root->CreateChild(std::string(m_path));
     EffectMotion& motion = AddEffectMotion(object, m_behavior);
     motion.Initialize();
     m_instances.push_back(&motion);

@@ -262,7 +262,9 @@ void CurveToTarget::Update() {
     m_step = std::min(m_step + dt * STEP_RATE, static_cast<float>(m_goal));
     const float step = std::ceil(m_step - 1e-4f);
     const float c = Clamp01(step / static_cast<float>(m_goal));
-    const float a = std::sin(c * static_cast<float>(m_goal / 2) * PI);
+    // Whole waves only: the trail bends back onto its line at the target.
+    const int waves = m_goal / 2;
+    const float a = std::sin(c * static_cast<float>(waves) * PI);
     glm::vec2 n = glm::vec2(m_dst - m_src);
     if (glm::length(n) > 0) n = glm::normalize(n);
     const glm::vec3 side = glm::vec3(-n.y, n.x, 0) * Random(0.01f, 0.05f) * a;

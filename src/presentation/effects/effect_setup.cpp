@@ -85,7 +85,8 @@ constexpr std::array<EffectRecord, 60> EFFECTS{{
 }};
 // clang-format on
 
-constexpr std::string_view SCREEN_PLAY = "GameMain/UIRoot/Root Canvas/Screen_Play/root/holder_Top/holderScene/holderBottom/";
+constexpr std::string_view SCREEN_PLAY =
+    "GameMain/UIRoot/Root Canvas/Screen_Play/root/holder_Top/holderScene/holderBottom/";
 constexpr std::string_view TARGET_CHARGE_1 = "info1/holder_Skill/Skill_1_Progress";
 constexpr std::string_view TARGET_CHARGE_2 = "info2/holder_Skill/Skill_2_Progress";
 constexpr std::string_view TARGET_SKILL = "info1/holder_Skill/Skill_1_Ready";
@@ -95,16 +96,16 @@ constexpr std::string_view EMBEDDED_GEMS =
     "GameMain/UIRoot/Root Canvas/Screen_Main/holder_betWinGems/effect/GemsSparkTrail";
 
 constexpr std::array<std::string_view, 63> NAMES{
-    "None",          "ItemRemove_1",  "ItemRemove_2",        "ItemRemove_3",       "ItemRemove_4",  "ItemRemove_5",
-    "ItemRemove_6",  "MineExplode",   "ExplodeSide",         "FireballLarge",      "CollectDice",   "GlowBall",
-    "FireMeteor",    "GlowExplode",   "SkullBuff",           "NozzleFire",         "IceBreak",      "TeslaCell",
-    "ChargeSkill_1", "ChargeSkill_2", "HandPointer",         "TutorialSwap",       "TutorialSkill", "TutorialPress",
-    "MsgExtraMove",  "MsgStartRound", "MsgNextTurn",         "MsgNextTurnLong",    "MsgTimeIsUp",   "MsgReshuffle",
-    "MsgComboMove",  "MoveDisabled",  "ThrowBomb",           "ScanLine",           "ScanField",     "PairLine",
-    "SparkPoint",    "ElectroTrail",  "ElectroSpark",        "FireTrail",          "PointGlow",     "LazerLine",
-    "FallDebris",    "ElectroLine",   "WaveSplash",          "FlowerOpen",         "BulletHit",     "BombExplode",
-    "GlowTrail",     "EnergySplash",  "ThunderSpark",        "FlameCircle",        "Aiming",        "SlamLinger",
-    "SpinPortal",    "ChargeMove",    "ChargeTime",          "HitBoom",            "Shuffle",       "DropBomb",
+    "None",          "ItemRemove_1",        "ItemRemove_2",       "ItemRemove_3",    "ItemRemove_4",  "ItemRemove_5",
+    "ItemRemove_6",  "MineExplode",         "ExplodeSide",        "FireballLarge",   "CollectDice",   "GlowBall",
+    "FireMeteor",    "GlowExplode",         "SkullBuff",          "NozzleFire",      "IceBreak",      "TeslaCell",
+    "ChargeSkill_1", "ChargeSkill_2",       "HandPointer",        "TutorialSwap",    "TutorialSkill", "TutorialPress",
+    "MsgExtraMove",  "MsgStartRound",       "MsgNextTurn",        "MsgNextTurnLong", "MsgTimeIsUp",   "MsgReshuffle",
+    "MsgComboMove",  "MoveDisabled",        "ThrowBomb",          "ScanLine",        "ScanField",     "PairLine",
+    "SparkPoint",    "ElectroTrail",        "ElectroSpark",       "FireTrail",       "PointGlow",     "LazerLine",
+    "FallDebris",    "ElectroLine",         "WaveSplash",         "FlowerOpen",      "BulletHit",     "BombExplode",
+    "GlowTrail",     "EnergySplash",        "ThunderSpark",       "FlameCircle",     "Aiming",        "SlamLinger",
+    "SpinPortal",    "ChargeMove",          "ChargeTime",         "HitBoom",         "Shuffle",       "DropBomb",
     "DebrisSplash",  "EmbededCollectCoins", "EmbededCollectGems",
 };
 
@@ -119,7 +120,8 @@ std::string_view EffectName(EffectId id) {
 
 void EffectSetup::Initialize(EffectDriver& driver) {
     for (const EffectRecord& record : EFFECTS) {
-        EffectProducer& producer = driver.DeclareEffect(record.id, std::string(record.path), record.behavior, record.sound);
+        EffectProducer& producer =
+            driver.DeclareEffect(record.id, std::string(record.path), record.behavior, record.sound);
         // The charges fly to the skill meters, and their first flight must not stall on loading.
         if (record.id == E::ChargeSkill_1) producer.SetTarget(Join(SCREEN_PLAY, TARGET_CHARGE_1)).WarmUp();
         if (record.id == E::ChargeSkill_2) producer.SetTarget(Join(SCREEN_PLAY, TARGET_CHARGE_2)).WarmUp();

@@ -59,18 +59,19 @@ void MessageLabel::Remap(const engine::CopyMap& map) { map.Remap(source); }
 
 void MessageLabel::Register() {
     engine::ComponentTypes::Register<MessageLabel>("MessageLabel")
-        .Property("texts",
-                  [](MessageLabel& label, std::string_view text) {
-                      label.texts.clear();
-                      size_t start = 0;
-                      while (start <= text.size()) {
-                          const size_t bar = text.find('|', start);
-                          label.texts.emplace_back(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
-                          if (bar == std::string_view::npos) break;
-                          start = bar + 1;
-                      }
-                      return true;
-                  })
+        .Property(
+            "texts",
+            [](MessageLabel& label, std::string_view text) {
+                label.texts.clear();
+                size_t start = 0;
+                while (start <= text.size()) {
+                    const size_t bar = text.find('|', start);
+                    label.texts.emplace_back(text.substr(start, bar == std::string_view::npos ? bar : bar - start));
+                    if (bar == std::string_view::npos) break;
+                    start = bar + 1;
+                }
+                return true;
+            })
         .Property("scale", &MessageLabel::scale)
         .Reference("source", &MessageLabel::source);
 }

@@ -97,7 +97,8 @@ TEST_F(PieceViewTest, RefilledPiecesDropOneAfterAnother) {
     }
     EXPECT_GE(landed * FRAME, 0.225f + 0.3f);
     EXPECT_LE(landed * FRAME, 0.225f + 0.3f + 5 * FRAME);
-    for (int y = 0; y < 4; ++y) EXPECT_EQ(View(*column[static_cast<size_t>(y)]).transform().local_position(), glm::vec3(5, y, 0));
+    for (int y = 0; y < 4; ++y)
+        EXPECT_EQ(View(*column[static_cast<size_t>(y)]).transform().local_position(), glm::vec3(5, y, 0));
 }
 
 TEST_F(PieceViewTest, TheSecondOfTwoTransitionsInOneFrameIsTheOneThatRuns) {
