@@ -171,6 +171,19 @@ void ParticleSystem::EmitOne() {
     m_particles.push_back(p);
 }
 
+Color ParticleSystem::ColorOf(const Particle& p) const {
+    const float life = 1.0f - p.remaining / p.lifetime;
+    Color c = Mix(p.color, {p.color.r * color_end.r, p.color.g * color_end.g, p.color.b * color_end.b, color_end.a},
+                  life);
+    if (fade_in > 0 && life < fade_in) c.a *= life / fade_in;
+    if (fade_out > 0 && life > 1 - fade_out) c.a *= (1 - life) / fade_out;
+    return c;
+}
+
+float ParticleSystem::SizeFactorOf(const Particle& p) const {
+    return size_over_life ? size_over_life->Evaluate(1.0f - p.remaining / p.lifetime) : 1.0f;
+}
+
 glm::vec3 ParticleSystem::WorldOf(const Particle& particle) const {
     return local ? transform().TransformPoint(particle.position) : particle.position;
 }
@@ -194,12 +207,9 @@ void ParticleSystem::Draw(DrawList& list) {
     const float mirror = local && scale.x < 0 ? -1.0f : 1.0f;
     const float system_angle = local ? glm::eulerAngles(t.rotation()).z / DEG : 0.0f;
     for (const Particle& p : m_particles) {
-        const float life = 1.0f - p.remaining / p.lifetime;
-        Color c = Mix(p.color, {p.color.r * color_end.r, p.color.g * color_end.g, p.color.b * color_end.b, color_end.a},
-                      life);
-        if (fade_in > 0 && life < fade_in) c.a *= life / fade_in;
+        const Color c = ColorOf(p);
         if (c.a <= 0.004f) continue;
-        float size_now = p.size * world_scale * (size_over_life ? size_over_life->Evaluate(life) : 1.0f);
+        const float size_now = p.size * world_scale * SizeFactorOf(p);
         if (size_now <= 0) continue;
         const glm::vec3 centre = WorldOf(p);
         float angle = p.rotation + system_angle;
@@ -269,6 +279,7 @@ void ParticleSystem::Register() {
                   })
         .Property("color_end", &ParticleSystem::color_end)
         .Property("fade_in", &ParticleSystem::fade_in)
+        .Property("fade_out", &ParticleSystem::fade_out)
         .Property("size_over_life",
                   [](ParticleSystem& s, std::string_view text) {
                       s.size_over_life = property_text::CurveValue(text);

@@ -61,8 +61,9 @@ public:
     std::optional<Color> color2;
     /// The colour a particle ends its life in, multiplied with its start colour; alpha fades to it.
     Color color_end{1, 1, 1, 0};
-    /// The part of its life over which a particle fades in.
+    /// The parts of its life over which a particle fades in at its start and out at its end.
     float fade_in = 0;
+    float fade_out = 0;
     /// The size over a particle's life (0..1), as a factor; none keeps it.
     std::optional<Curve> size_over_life;
     glm::vec2 gravity{0, 0};
@@ -100,6 +101,9 @@ public:
     std::vector<Particle>& particles() { return m_particles; }
     /// The world point of a particle, whether the system simulates locally or not.
     glm::vec3 WorldOf(const Particle& particle) const;
+    /// A particle's colour and its size factor as of now, as it is drawn.
+    Color ColorOf(const Particle& particle) const;
+    float SizeFactorOf(const Particle& particle) const;
 
     /// Runs the system on by `seconds` at once: previews and contact sheets show a moment of an effect this way.
     void Simulate(float seconds, float step = 1.0f / 60.0f);

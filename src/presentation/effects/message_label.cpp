@@ -39,12 +39,8 @@ void MessageLabel::LateUpdate() {
     float factor = 0;
     if (!m_banner->particles().empty()) {
         const engine::Particle& p = m_banner->particles().front();
-        const float life = 1.0f - p.remaining / p.lifetime;
-        const float grow = m_banner->size_over_life ? m_banner->size_over_life->Evaluate(life) : 1.0f;
-        factor = grow;
-        float alpha = p.color.a + (m_banner->color_end.a - p.color.a) * life;
-        if (m_banner->fade_in > 0 && life < m_banner->fade_in) alpha *= life / m_banner->fade_in;
-        color.a = std::clamp(alpha, 0.0f, 1.0f);
+        factor = m_banner->SizeFactorOf(p);
+        color.a = std::clamp(m_banner->ColorOf(p).a, 0.0f, 1.0f);
         glm::vec3 pos = m_banner->WorldOf(p);
         pos.z -= 0.01f;
         transform().position(pos);
