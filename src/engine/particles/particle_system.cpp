@@ -173,8 +173,8 @@ void ParticleSystem::EmitOne() {
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
     const float life = 1.0f - p.remaining / p.lifetime;
-    Color c = Mix(p.color, {p.color.r * color_end.r, p.color.g * color_end.g, p.color.b * color_end.b, color_end.a},
-                  life);
+    Color c =
+        Mix(p.color, {p.color.r * color_end.r, p.color.g * color_end.g, p.color.b * color_end.b, color_end.a}, life);
     if (fade_in > 0 && life < fade_in) c.a *= life / fade_in;
     if (fade_out > 0 && life > 1 - fade_out) c.a *= (1 - life) / fade_out;
     return c;
