@@ -1,5 +1,8 @@
 #include "ui/components.h"
 
+#include "ui/characters/ui_character.h"
+#include "ui/decoration/ui_frame_glow.h"
+#include "ui/decoration/ui_trajectory.h"
 #include "ui/controls/ui_animation.h"
 #include "ui/controls/ui_button.h"
 #include "ui/controls/ui_colorizer.h"
@@ -58,6 +61,8 @@ void RegisterUIComponents() {
     UITypeWriter::Register();
     UIContainer::Register();
     UIReplicator::Register();
+    UIActorPlaced::Register();
+    UICharacter::Register();
 
     UIButton::Register();
     UIClippedButton::Register();
@@ -87,6 +92,10 @@ void RegisterUIComponents() {
     UIScrollStrip::Register();
     UIScrollGrid::Register();
     UIScrollMark::Register();
+
+    UIFrameGlow::Register();
+    UITrajectory::Register();
+    UIDelayContent::Register();
 
     LayoutPlace::Register();
     CanvasRatioAdapter::Register();
