@@ -1,6 +1,7 @@
 #include "ui/components.h"
 
 #include "ui/characters/ui_character.h"
+#include "ui/decoration/ui_delay_content.h"
 #include "ui/decoration/ui_frame_glow.h"
 #include "ui/decoration/ui_trajectory.h"
 #include "ui/controls/ui_animation.h"
@@ -16,6 +17,7 @@
 #include "ui/controls/ui_suite.h"
 #include "ui/controls/ui_switcher.h"
 #include "ui/controls/ui_tab_selector.h"
+#include "ui/controls/ui_tap_screen.h"
 #include "ui/controls/ui_text.h"
 #include "ui/controls/ui_toggle.h"
 #include "ui/controls/ui_toggle_ctrl.h"
@@ -33,6 +35,7 @@
 #include "ui/overlays/ui_tooltip.h"
 #include "ui/scroll/ui_scroll_grid.h"
 #include "ui/scroll/ui_scroll_mark.h"
+#include "ui/scroll/ui_scroll_panel.h"
 #include "ui/scroll/ui_scroll_strip.h"
 #include "ui/ui_manager.h"
 #include "ui/widgets/ui_counter.h"
@@ -89,6 +92,7 @@ void RegisterUIComponents() {
     UILadder::Register();
     UIRoundStepper::Register();
 
+    UIScrollPanel::Register();
     UIScrollStrip::Register();
     UIScrollGrid::Register();
     UIScrollMark::Register();

@@ -4,6 +4,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "ui/controls/ui_button.h"
 #include "ui/controls/ui_tab_selector.h"
+#include "ui/controls/ui_tap_screen.h"
 #include "ui/controls/ui_toggle_ctrl.h"
 #include "ui/input_provider.h"
 #include "ui/ui_event.h"

@@ -1,16 +1,9 @@
 #include "ui/controls/ui_toggle_ctrl.h"
 
-#include "engine/core/host.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/object.h"
-#include "ui/ui_screen.h"
 
 namespace sevenfold {
-namespace {
-
-double GameTime() { return engine::Host::exists() ? engine::Host::current().clock().time() : 0.0; }
-
-}  // namespace
 
 void UIToggleCtrl::OnInitialize() {
     UIButton::OnInitialize();
@@ -23,19 +16,5 @@ void UIToggleCtrl::Validate() {
 }
 
 void UIToggleCtrl::Register() { engine::ComponentTypes::Register<UIToggleCtrl>("UIToggleCtrl"); }
-
-void UITapScreen::OnEnable() {
-    UIInteractive::OnEnable();
-    m_timeStart = GameTime();
-}
-
-void UITapScreen::OnRelease(UIInputEvent& event) {
-    event.captured = true;
-    if (GameTime() - m_timeStart > double(m_spanWait) && m_screen) m_screen->OnInteraction(m_identifier, m_dataIndex);
-}
-
-void UITapScreen::Register() {
-    engine::ComponentTypes::Register<UITapScreen>("UITapScreen").Property("span-wait", &UITapScreen::m_spanWait);
-}
 
 }  // namespace sevenfold

@@ -74,6 +74,8 @@ engine::Routine UITooltip::ShowSequence(glm::vec2 pos) {
         opacity(t / FADE_TIME);
         co_await engine::NextFrame();
     }
+    // Held fully opaque: the last step of the fade stops a frame short of it.
+    opacity(1);
     co_await engine::Seconds(HOLD_TIME);
     t = 0;
     for (;;) {

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/layout_group.h"
 #include "engine/maths/maths.h"
+#include "engine/scene/component_types.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
@@ -207,5 +208,7 @@ void UIScrollPanel::LateUpdate() {
         if (std::abs(m_velocity) < VELOCITY_MIN) m_velocity = 0;
     }
 }
+
+void UIScrollPanel::Register() { engine::ComponentTypes::Register<UIScrollPanel>("UIScrollPanel"); }
 
 }  // namespace sevenfold

@@ -49,6 +49,7 @@ public:
     void OnDisable() override;
     void LayoutComplete() override;
     void LateUpdate() override;
+    static void Register();
 
 protected:
     void OnInitialize() override;
