@@ -41,7 +41,9 @@ protected:
     const std::string& TextOf(std::string_view path) {
         return scene.Find("Root Canvas/Screen_Show/" + std::string(path))->GetComponent<engine::Text>()->text();
     }
-    bool Shown(std::string_view path) { return scene.Find("Root Canvas/Screen_Show/" + std::string(path))->active_self(); }
+    bool Shown(std::string_view path) {
+        return scene.Find("Root Canvas/Screen_Show/" + std::string(path))->active_self();
+    }
 };
 
 TEST_F(DisplayTest, ControlsShowTheirValuesAsTheyChange) {

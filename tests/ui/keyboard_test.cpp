@@ -18,9 +18,10 @@ std::string KeyboardScreen() {
     auto row = [](std::string_view name, float y, std::string_view letters) {
         std::string keys;
         for (const char c : letters) keys += fmt::format(R"(<object name="{}"><Rect/></object>)", c);
-        return fmt::format(R"(<object name="{}"><Rect anchors="0.5 1 0.5 1" pivot="0.5 1" position="0 {}" size="700 60"/>
+        return fmt::format(
+            R"(<object name="{}"><Rect anchors="0.5 1 0.5 1" pivot="0.5 1" position="0 {}" size="700 60"/>
             <Row spacing="6" control-width="true" expand-width="true" control-height="true" expand-height="true"/>{}</object>)",
-                           name, y, keys);
+            name, y, keys);
     };
     return R"(<object name="Screen_Keyboard"><Canvas/><Rect stretch="0 0 0 0"/>
       <object name="Keyboard"><Rect anchors="0.5 0 0.5 0" pivot="0.5 0" size="720 400"/>

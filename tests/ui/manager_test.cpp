@@ -55,7 +55,11 @@ protected:
             shared = &ui.CreateScreen("Screen_Shared");
             popup = &ui.CreateScreen("Screen_Popup");
             ui.AddMode(MAIN).AddScreen(*shared, -1);
-            ui.AddMode(A).AddScreen(*a, -1).AddScreen(*shared, -1).SetEntryEvent(enteredId, -1).ApplyDataValue(level, two);
+            ui.AddMode(A)
+                .AddScreen(*a, -1)
+                .AddScreen(*shared, -1)
+                .SetEntryEvent(enteredId, -1)
+                .ApplyDataValue(level, two);
             ui.AddMode(B).AddScreen(*b, -1).AddScreen(*shared, -1).HideBackground();
             ui.AddMode(LATE).AddScreen(*a, -1).SetEntryEvent(delayedId, 2.1f);
             ui.AddPopup(0).AddScreen(*popup, -1).SetEntryEvent(popupId, -1);

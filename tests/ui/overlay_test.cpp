@@ -57,7 +57,9 @@ protected:
             panel = &UIControl::Create<UIDynamicPanel>("Panel", open);
             panel->SetDynamicSection("More");
             UIControl::EndSetupScreen();
-            ui.CreateTooltip("Screen_Tooltip", 4).Declare(0, "Screen_Reward/Anchor", "Collect your chest").Declare(1, "", "At the pointer");
+            ui.CreateTooltip("Screen_Tooltip", 4)
+                .Declare(0, "Screen_Reward/Anchor", "Collect your chest")
+                .Declare(1, "", "At the pointer");
             ui.AddMode(0).AddScreen(reward, -1);
             ui.AddMode(1).AddScreen(bets, -1);
         });
