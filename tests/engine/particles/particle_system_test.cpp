@@ -34,7 +34,8 @@ protected:
 
     ~ParticleSystemTest() override { std::filesystem::remove_all(m_profile); }
 
-    std::filesystem::path m_profile = std::filesystem::temp_directory_path() / ("particles-" + std::to_string(getpid()));
+    std::filesystem::path m_profile =
+        std::filesystem::temp_directory_path() / ("particles-" + std::to_string(getpid()));
     Host host{{.clock = Clock(std::chrono::system_clock::time_point{}, date::locate_zone("UTC")),
                .seed = 5,
                .profile = m_profile}};
