@@ -8,6 +8,7 @@
 #include "battle/board/grid_items.h"
 #include "battle/board/routine_waits.h"
 #include "battle/play_random.h"
+#include "engine/core/log.h"
 
 namespace sevenfold {
 
@@ -23,6 +24,12 @@ constexpr std::array<float, 4> REMOVE_RANDOM_DELAYS = {0.1f, 1.0f, 0.03f, 0.01f}
 
 bool GridItems::WaitingNotify(int notify) const {
     return m_signals != nullptr && m_signals->GetActionNotify() != notify;
+}
+
+bool GridItems::SignalWaitGoesOn(float left) {
+    if (left > 0) return true;
+    engine::LogError("The character's attack signal did not come in time; the skill goes on without it");
+    return false;
 }
 
 bool GridItems::WaitingHit() const { return m_signals != nullptr && !m_signals->IsActionEvent(); }

@@ -152,6 +152,10 @@ private:
     // Waits of the ability routines; each is awaited with a loop of steps in the routine itself.
     bool WaitingNotify(int notify) const;
     bool WaitingHit() const;
+    /// Whether a signal wait with `left` seconds of its limit still goes on; a character that never signals would
+    /// hold the board for ever, so the wait gives up after the limit with an error line.
+    static bool SignalWaitGoesOn(float left);
+    static constexpr float SIGNAL_WAIT_LIMIT = 5;
     glm::vec3 ActionAnchor() const;
     glm::vec3 ActionPos() const;
     void ShowEffectPlain(FieldView& view, EffectId effect, int x, int y) { view.ShowEffect(effect, x, y, -1); }

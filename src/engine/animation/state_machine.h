@@ -72,6 +72,12 @@ public:
         std::vector<Transition> transitions;
     };
 
+    Animator() = default;
+    // Each copy of a character is made by its template, so that its behaviours are its own.
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
+    ~Animator() override = default;
+
     /// The machine's name hashing, used for every parameter identifier.
     static int StringToHash(std::string_view name);
 

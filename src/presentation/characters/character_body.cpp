@@ -31,17 +31,6 @@ constexpr float BLINK_LENGTH = 0.12F;
 constexpr float BLINK_MIN_GAP = 1.8F;
 constexpr float BLINK_MORE_GAP = 3.0F;
 
-CharacterModel::Pose Mix(const CharacterModel::Pose& a, const CharacterModel::Pose& b, float t) {
-    CharacterModel::Pose out = a;
-    out.yaw = glm::mix(a.yaw, b.yaw, t);
-    for (size_t j = 0; j < out.joints.size() && j < b.joints.size(); ++j) {
-        out.joints[j].move = glm::mix(a.joints[j].move, b.joints[j].move, t);
-        out.joints[j].rotation = glm::slerp(a.joints[j].rotation, b.joints[j].rotation, t);
-        out.joints[j].scale = glm::mix(a.joints[j].scale, b.joints[j].scale, t);
-    }
-    return out;
-}
-
 float Ease(float t) { return t * t * (3 - 2 * t); }
 
 }  // namespace
@@ -66,12 +55,12 @@ CharacterModel::Pose CharacterBody::Sample(int motion, float time, std::string& 
     expression = a.expression;
     if (i + 1 >= m.keys.size()) {
         lift = a.lift;
-        return model->pose(a.pose);
+        return poses[size_t(a.pose)];
     }
     const Key& b = m.keys[i + 1];
     const float t = Ease(std::clamp((time - a.time) / std::max(b.time - a.time, 1e-4F), 0.0F, 1.0F));
     lift = glm::mix(a.lift, b.lift, t);
-    return Mix(model->pose(a.pose), model->pose(b.pose), t);
+    return CharacterModel::Blend(poses[size_t(a.pose)], poses[size_t(b.pose)], t);
 }
 
 void CharacterBody::ShowMotions(int from, float from_time, int to, float to_time, float weight) {
@@ -83,7 +72,7 @@ void CharacterBody::ShowMotions(int from, float from_time, int to, float to_time
     if (to >= 0 && size_t(to) < motions.size()) {
         std::string next;
         float next_lift = 0;
-        m_pose = Mix(m_pose, Sample(to, to_time, next, next_lift), weight);
+        m_pose = CharacterModel::Blend(m_pose, Sample(to, to_time, next, next_lift), weight);
         lift = glm::mix(lift, next_lift, weight);
         m_breath = glm::mix(m_breath, motions[size_t(to)].breath, weight);
         if (weight >= 0.5F) expression = next;
@@ -102,7 +91,7 @@ void CharacterBody::Update() {
     }
 }
 
-void CharacterBody::Draw(engine::DrawList& list) {
+void CharacterBody::LateUpdate() {
     if (!model || !model->mesh) return;
     CharacterModel::Pose pose = m_pose.joints.empty() ? model->pose("idle") : m_pose;
     // The breath lifts the chest and widens it a little.
@@ -117,10 +106,20 @@ void CharacterBody::Draw(engine::DrawList& list) {
     // Model space: +z faces the viewer and +x is the character's left; the world's z grows away from the viewer.
     const glm::mat4 view = glm::rotate(glm::mat4(1), glm::radians(TILT_DEGREES), {1, 0, 0}) *
                            glm::rotate(glm::mat4(1), glm::radians((pose.yaw + yaw) * facing), {0, 1, 0});
-    const glm::mat4 placement = object().transform().local_to_world() * glm::scale(glm::mat4(1), {1, 1, -1}) *
+    m_placement = object().transform().local_to_world() * glm::scale(glm::mat4(1), {1, 1, -1}) *
                                 glm::translate(glm::mat4(1), {0, m_lift, 0}) * view;
     const glm::vec3 scale = object().transform().lossy_scale();
-    const float unit = std::abs(scale.y);
+    m_unit = std::abs(scale.y);
+    if (anchor && size_t(anchor_joint) < m_joints.size()) {
+        const glm::vec4 at = m_placement * m_joints[size_t(anchor_joint)] * glm::vec4(model->style.anchor_at, 1);
+        anchor->transform().position(glm::vec3(at));
+    }
+}
+
+void CharacterBody::Draw(engine::DrawList& list) {
+    if (!model || !model->mesh || m_joints.empty()) return;
+    const glm::mat4& placement = m_placement;
+    const float unit = m_unit;
     std::string_view face = m_expression;
     if (m_blink > 0 && face == "idle") face = "blink";
     const CharacterModel::Expression& e = model->expression(face);

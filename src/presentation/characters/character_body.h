@@ -8,6 +8,7 @@
 
 #include "engine/animation/state_machine.h"
 #include "engine/scene/component.h"
+#include "engine/scene/weak.h"
 #include "presentation/characters/character_model.h"
 
 namespace sevenfold {
@@ -19,7 +20,7 @@ public:
     /// A motion: poses at times, each with the face it shows, eased from one to the next.
     struct Key {
         float time = 0;
-        std::string pose;
+        int pose = 0;  // in `poses`
         std::string expression = "idle";
         /// Added lift of the whole body (a hop or a crouch), in model units.
         float lift = 0;
@@ -33,11 +34,15 @@ public:
     };
 
     std::shared_ptr<const CharacterModel> model;
+    std::vector<CharacterModel::Pose> poses;
     std::vector<Motion> motions;
     /// Turns the character about its height, in degrees, on top of the pose's own turn; -1 in `facing` mirrors it
     /// to face the other way.
     float facing = 1;
     float yaw = 0;
+    /// Kept at the attack's point on the joint `anchor_joint`, where hits come from.
+    engine::Weak<engine::Object> anchor;
+    int anchor_joint = 0;
 
     /// Shows a pose and an expression as they stand, without a machine: sheets and illustrations.
     void Show(std::string_view pose, std::string_view expression);
@@ -46,6 +51,7 @@ public:
     void ShowMotions(int from, float from_time, int to, float to_time, float weight) override;
 
     void Update() override;
+    void LateUpdate() override;
     void Draw(engine::DrawList& list) override;
 
 private:
@@ -59,6 +65,8 @@ private:
     float m_next_blink = 2;
     float m_blink = 0;
     std::vector<glm::mat4> m_joints;
+    glm::mat4 m_placement{1};
+    float m_unit = 1;
 };
 
 }  // namespace sevenfold

@@ -153,13 +153,15 @@ void Assembly::Poses(const pugi::xml_node& rig) {
     const size_t count = m_model.joints.size();
     for (const auto& p : rig.children("pose")) {
         CharacterModel::Pose pose{.yaw = Num(p, "yaw", DEFAULT_YAW),
-                                  .joints = std::vector<CharacterModel::JointPose>(count)};
+                                  .joints = std::vector<CharacterModel::JointPose>(count),
+                                  .given = std::vector<bool>(count, false)};
         std::vector<glm::mat4> world(count);
         for (size_t j = 0; j < count; ++j) {
             const auto& joint = m_model.joints[j];
             const glm::mat4 parent = joint.parent < 0 ? glm::mat4(1) : world[size_t(joint.parent)];
             glm::mat4 x = parent * glm::translate(glm::mat4(1), joint.at);
             if (const auto k = p.child(joint.name.c_str())) {
+                pose.given[j] = true;
                 x = x * glm::translate(glm::mat4(1), Vec(k, "move"));
                 if (k.attribute("aim")) {
                     x = glm::translate(glm::mat4(1), glm::vec3(x[3])) *
@@ -401,6 +403,12 @@ bool Assembly::Run(const pugi::xml_node& rig, const pugi::xml_node& root) {
     Joints(rig, root);
     Poses(rig);
     m_model.title = root.attribute("name").as_string();
+    CharacterModel::Style& style = m_model.style;
+    style.poses = root.attribute("poses").as_string();
+    style.anchor = root.attribute("anchor").as_string("handL");
+    style.anchor_at = Vec(root, "anchorAt");
+    style.strike = Num(root, "strike", style.strike);
+    style.reach = Num(root, "reach");
     const glm::vec3 shade = Vec(root, "headShadow", {0.4F, 0.5F, 0});
     m_model.head_shadow = {shade.x, shade.y};
     for (const auto& e : root.children()) {
@@ -445,14 +453,35 @@ const CharacterModel::Expression& CharacterModel::expression(std::string_view mo
 }
 
 CharacterModel::Pose CharacterModel::rest() const {
-    return Pose{.yaw = DEFAULT_YAW, .joints = std::vector<JointPose>(joints.size())};
+    return Pose{.yaw = DEFAULT_YAW, .joints = std::vector<JointPose>(joints.size()),
+                .given = std::vector<bool>(joints.size(), false)};
 }
 
 const CharacterModel::Pose& CharacterModel::pose(std::string_view name) const {
     if (auto found = poses.find(name); found != poses.end()) return found->second;
     static const Pose none;
-    if (auto idle = poses.find("idle"); idle != poses.end()) return idle->second;
+    if (auto idle = poses.find(style.poses + "-idle"); idle != poses.end()) return idle->second;
     return poses.empty() ? none : poses.begin()->second;
+}
+
+CharacterModel::Pose CharacterModel::Blend(const Pose& a, const Pose& b, float t) {
+    Pose out = a;
+    out.yaw = glm::mix(a.yaw, b.yaw, t);
+    for (size_t j = 0; j < out.joints.size() && j < b.joints.size(); ++j) {
+        out.joints[j].move = glm::mix(a.joints[j].move, b.joints[j].move, t);
+        out.joints[j].rotation = glm::normalize(glm::slerp(a.joints[j].rotation, b.joints[j].rotation, t));
+        out.joints[j].scale = glm::mix(a.joints[j].scale, b.joints[j].scale, t);
+    }
+    return out;
+}
+
+CharacterModel::Pose CharacterModel::Overlay(const Pose& base, const Pose& over) {
+    Pose out = base;
+    out.yaw = over.yaw;
+    for (size_t j = 0; j < out.joints.size() && j < over.joints.size(); ++j) {
+        if (j < over.given.size() && over.given[j]) out.joints[j] = over.joints[j];
+    }
+    return out;
 }
 
 void CharacterModel::Place(const Pose& pose, std::vector<glm::mat4>& out) const {

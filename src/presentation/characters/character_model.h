@@ -34,6 +34,8 @@ public:
     struct Pose {
         float yaw = 28;
         std::vector<JointPose> joints;
+        /// Which joints the pose sets; the others are at rest.
+        std::vector<bool> given;
     };
     /// The triangles of one expression: the outlined solids first (the hulls draw them), then the other solids,
     /// then the paint.
@@ -58,6 +60,16 @@ public:
     /// Builds from the texts of a model and of the rig; none, with the fault in `error`, when they are malformed.
     static std::shared_ptr<CharacterModel> Build(std::string_view model, std::string_view rig, std::string& error);
 
+    /// What the model file says of how the character moves and where its attack comes from.
+    struct Style {
+        std::string poses;          // the prefix of its poses in the rig ("cat" for "cat-idle")
+        std::string anchor = "handL";
+        glm::vec3 anchor_at{0};
+        float strike = 0.55F;       // seconds from the start of the attack to the blow
+        float reach = 0;            // how far the body lunges forward in the blow
+    };
+    Style style;
+
     std::string title;
     std::vector<Joint> joints;
     std::shared_ptr<engine::Mesh> mesh;
@@ -72,9 +84,14 @@ public:
 
     int joint(std::string_view name) const;
     const Expression& expression(std::string_view mood) const;
-    /// The named pose, or the rest pose.
+    /// The named pose, or the idle one.
     const Pose& pose(std::string_view name) const;
+    bool has_pose(std::string_view name) const { return poses.contains(name); }
     Pose rest() const;
+    /// From `a` (t = 0) to `b` (t = 1), or beyond either end to exaggerate.
+    static Pose Blend(const Pose& a, const Pose& b, float t);
+    /// `base` with the joints that `over` gives taken from it.
+    static Pose Overlay(const Pose& base, const Pose& over);
     /// World placements of the joints in model space for a pose.
     void Place(const Pose& pose, std::vector<glm::mat4>& out) const;
 };
