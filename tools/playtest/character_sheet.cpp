@@ -2,76 +2,120 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/animation/state_machine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
+#include "engine/text/text_layout.h"
+#include "meta/setup/heroes_setup.h"
+#include "meta/setup/titans_setup.h"
 #include "presentation/characters/character_body.h"
 #include "presentation/characters/character_model.h"
+#include "presentation/characters/character_template.h"
 
 namespace playtest {
 
 namespace {
 
-struct Entry {
-    const char* path;
-    const char* pose;
+constexpr int COLUMNS = 2;
+constexpr int FIGURES = 6;
+constexpr float FIGURE_STEP = 200;
+constexpr float FIGURE_SCALE = 92;
+constexpr int COLUMN_WIDTH = int(FIGURE_STEP * FIGURES) + 40;
+constexpr int ROW_HEIGHT = 260;
+constexpr float FOOT_ROOM = 22;
+constexpr float NAME_SIZE = 22;
+constexpr glm::vec4 BACKGROUND{0.16F, 0.13F, 0.40F, 1};
+constexpr glm::vec4 NAME_COLOR{0.91F, 0.89F, 1.0F, 0.9F};
+
+struct Character {
+    std::string path;
+    std::string name;
 };
 
-constexpr Entry CHARACTERS[] = {
-    {"Characters/Hitton", "cat"},
-    {"Characters/Rowrian", "knight"},
-    {"Characters/Turnoid", "robot"},
-    {"Characters/Linkong", "dragon"},
-};
+std::vector<Character> Roster() {
+    std::vector<Character> all;
+    for (const auto& hero : sevenfold::DataSetup::HeroesSetup) {
+        all.push_back({std::string(hero.assetchr), std::string(hero.uid) + " " + std::string(hero.forename)});
+    }
+    for (const auto& titan : sevenfold::DataSetup::TitansSetup) {
+        all.push_back({std::string(titan.character), std::string(titan.uid) + " " + std::string(titan.forename)});
+    }
+    all.push_back({"Characters/Sensei", "Sensei"});
+    return all;
+}
 
-constexpr int CELL_WIDTH = 1400;
-constexpr int ROW_HEIGHT = 300;
-constexpr float FIGURE_SCALE = 118;
-constexpr float STEP = 230;
-constexpr glm::vec4 BACKGROUND{0.16F, 0.14F, 0.42F, 1};
+// What each figure of a row shows: a motion at a moment, turned by so much.
+struct Figure {
+    int motion;
+    float time;
+    float yaw;
+};
+constexpr Figure FIGURES_SHOWN[FIGURES] = {
+    {.motion = 0, .time = 0, .yaw = 0},     // idle
+    {.motion = 6, .time = 0.8F, .yaw = 0},  // the attack's blow
+    {.motion = 4, .time = 0.3F, .yaw = 0},  // victory, at the top of a hop
+    {.motion = 5, .time = 0, .yaw = 0},     // defeat
+    {.motion = 0, .time = 0, .yaw = 62},    // from the side
+    {.motion = 0, .time = 0, .yaw = 152},   // from behind
+};
 
 }  // namespace
 
 bool WriteCharacterSheet(const std::filesystem::path& folder) {
     engine::Scene scene;
-    const int count = int(std::size(CHARACTERS));
-    const glm::ivec2 size{CELL_WIDTH, ROW_HEIGHT * count};
-    for (int i = 0; i < count; ++i) {
+    const std::vector<Character> roster = Roster();
+    const int rows = int((roster.size() + COLUMNS - 1) / COLUMNS);
+    const glm::ivec2 size{COLUMN_WIDTH * COLUMNS, ROW_HEIGHT * rows};
+    std::vector<std::unique_ptr<engine::TextLayout>> names;
+    std::vector<engine::TextRun> runs;
+    bool complete = true;
+    for (size_t i = 0; i < roster.size(); ++i) {
+        const float left = float(int(i) % COLUMNS * COLUMN_WIDTH);
+        const float top = float(size.y - int(i) / COLUMNS * ROW_HEIGHT);
+        auto& layout = names.emplace_back(std::make_unique<engine::TextLayout>());
+        const std::string title =
+            roster[i].name + "  ·  " + (sevenfold::CharacterModel::Load(roster[i].path)
+                                            ? sevenfold::CharacterModel::Load(roster[i].path)->title
+                                            : std::string("missing"));
+        layout->Build(title, {.size = NAME_SIZE}, {0, 0});
+        runs.push_back({.layout = layout.get(),
+                        .origin = {left + 20, top - 8, 0},
+                        .color = NAME_COLOR,
+                        .color_bottom = NAME_COLOR});
         const auto start = std::chrono::steady_clock::now();
-        auto model = sevenfold::CharacterModel::Load(CHARACTERS[i].path);
+        auto model = sevenfold::CharacterModel::Load(roster[i].path);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (!model) return false;
-        std::printf("%s: %d lines, %zu triangles, built in %.1f ms\n", CHARACTERS[i].path, model->line_count,
+        if (!model) {
+            complete = false;
+            continue;
+        }
+        std::printf("%-50s %3d lines %6zu triangles %5.1f ms\n", roster[i].path.c_str(), model->line_count,
                     model->triangle_count, ms);
-        const std::string prefix = CHARACTERS[i].pose;
-        struct Figure {
-            std::string pose;
-            const char* expression;
-            float yaw;
-        };
-        const Figure figures[] = {{prefix + "-idle", "idle", 0},       {prefix + "-attack", "attack", 0},
-                                  {prefix + "-victory", "victory", 0}, {prefix + "-defeat", "defeat", 0},
-                                  {prefix + "-idle", "idle", 62},      {prefix + "-idle", "idle", 152}};
-        for (size_t f = 0; f < std::size(figures); ++f) {
-            engine::Object& object = scene.CreateObject(CHARACTERS[i].path);
-            object.transform().local_position(
-                {STEP * 0.6F + STEP * float(f), float(size.y - ROW_HEIGHT * i - ROW_HEIGHT + 40), 0});
-            object.transform().local_scale(glm::vec3(FIGURE_SCALE));
-            auto& body = object.AddComponent<sevenfold::CharacterBody>();
-            body.model = model;
-            body.yaw = figures[f].yaw;
-            body.Show(figures[f].pose, figures[f].expression);
+        for (int f = 0; f < FIGURES; ++f) {
+            engine::Object* object = sevenfold::MakeCharacter(scene, roster[i].path, nullptr);
+            if (object == nullptr) continue;
+            object->transform().local_position(
+                {left + FIGURE_STEP * (0.6F + float(f)), top - float(ROW_HEIGHT) + FOOT_ROOM, 0});
+            object->transform().local_scale(glm::vec3(FIGURE_SCALE));
+            auto* body = object->GetComponent<sevenfold::CharacterBody>();
+            body->yaw = FIGURES_SHOWN[f].yaw;
+            body->ShowMotions(FIGURES_SHOWN[f].motion, FIGURES_SHOWN[f].time, -1, 0, 0);
+            // The sheet shows the poses as they stand, without the machine moving them on.
+            if (auto* machine = object->GetComponent<engine::Animator>()) machine->enabled(false);
         }
     }
     engine::FrameRunner runner(scene);
     engine::DrawList list;
     runner.Frame(&list);
+    for (const engine::TextRun& run : runs) list.Add(run);
     list.camera = {.center = glm::vec2(size) / 2.0F, .half_height = float(size.y) / 2, .near = -1000, .far = 1000};
     list.background = BACKGROUND;
     std::string error;
@@ -80,7 +124,11 @@ bool WriteCharacterSheet(const std::filesystem::path& folder) {
         std::fprintf(stderr, "playtest: %s\n", error.c_str());
         return false;
     }
-    return image->WritePng(folder / "characters.png");
+    if (!image->WritePng(folder / "characters.png")) {
+        std::fprintf(stderr, "playtest: cannot write %s\n", (folder / "characters.png").c_str());
+        return false;
+    }
+    return complete;
 }
 
 }  // namespace playtest
