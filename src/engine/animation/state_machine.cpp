@@ -206,8 +206,13 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
-    if (keep_state_on_disable || m_current < 0) return;
-    Play(0);
+    // Without its state kept, the machine starts over in its first state when it is enabled again. Nothing is told
+    // on the way out: the object may be going, and its behaviours' targets with it.
+    if (keep_state_on_disable) return;
+    m_current = -1;
+    m_next = -1;
+    m_time = 0;
+    m_started = false;
 }
 
 void Animator::Update() { Advance(Host::current().clock().delta_time()); }

@@ -88,7 +88,7 @@ public:
     /// Transitions tested from every state, before the state's own.
     void AddAnyStateTransition(Transition transition) { m_any.push_back(std::move(transition)); }
     void motions(MotionPlayer* player) { m_player = player; }
-    /// Keeps the current state and time while the object is inactive, rather than starting over.
+    /// Keeps the current state and time while the object is inactive, rather than starting over in the first state.
     bool keep_state_on_disable = false;
 
     void SetFloat(int id, float value);

@@ -10,7 +10,6 @@
 #include "battle/play_random.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/scene/frame_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -65,7 +64,6 @@ TEST_P(AttackSignalsTest, EverySkillGetsItsSignalsFromItsCharacter) {
     constexpr float GIVE_UP = 8.0F;
     for (const Fighter& fighter : Fighters()) {
         SCOPED_TRACE(fighter.path);
-        if (!engine::Resources::Contains(fighter.path)) continue;  // TEMP
         engine::Scene scene;
         engine::FrameRunner runner(scene, step);
         engine::Object* character = MakeCharacter(scene, fighter.path, nullptr);
