@@ -78,21 +78,20 @@ bool WriteCharacterSheet(const std::filesystem::path& folder) {
     std::vector<engine::TextRun> runs;
     bool complete = true;
     for (size_t i = 0; i < roster.size(); ++i) {
-        const float left = float(int(i) % COLUMNS * COLUMN_WIDTH);
-        const float top = float(size.y - int(i) / COLUMNS * ROW_HEIGHT);
+        const int row = int(i) / COLUMNS;
+        const int column = int(i) % COLUMNS;
+        const float left = float(column * COLUMN_WIDTH);
+        const float top = float(size.y - row * ROW_HEIGHT);
+        const auto start = std::chrono::steady_clock::now();
+        auto model = sevenfold::CharacterModel::Load(roster[i].path);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         auto& layout = names.emplace_back(std::make_unique<engine::TextLayout>());
-        const std::string title =
-            roster[i].name + "  ·  " + (sevenfold::CharacterModel::Load(roster[i].path)
-                                            ? sevenfold::CharacterModel::Load(roster[i].path)->title
-                                            : std::string("missing"));
+        const std::string title = roster[i].name + "  ·  " + (model ? model->title : std::string("missing"));
         layout->Build(title, {.size = NAME_SIZE}, {0, 0});
         runs.push_back({.layout = layout.get(),
                         .origin = {left + 20, top - 8, 0},
                         .color = NAME_COLOR,
                         .color_bottom = NAME_COLOR});
-        const auto start = std::chrono::steady_clock::now();
-        auto model = sevenfold::CharacterModel::Load(roster[i].path);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (!model) {
             complete = false;
             continue;

@@ -7,12 +7,12 @@
 #define WAIT_SECONDS(seconds)                                                                 \
     for (float wait_left_ = (seconds); (co_yield Step{}), (wait_left_ -= m_frameTime) > 0;) { \
     }
-#define WAIT_NOTIFY(notify)                                                                                  \
+#define WAIT_NOTIFY(notify)                                                                              \
     for (float wait_left_ = SIGNAL_WAIT_LIMIT; WaitingNotify(notify) && SignalWaitGoesOn(wait_left_);) { \
         co_yield Step{};                                                                                 \
         wait_left_ -= m_frameTime;                                                                       \
     }
-#define WAIT_HIT()                                                                                  \
+#define WAIT_HIT()                                                                              \
     for (float wait_left_ = SIGNAL_WAIT_LIMIT; WaitingHit() && SignalWaitGoesOn(wait_left_);) { \
         co_yield Step{};                                                                        \
         wait_left_ -= m_frameTime;                                                              \

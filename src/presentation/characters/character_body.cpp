@@ -107,7 +107,7 @@ void CharacterBody::LateUpdate() {
     const glm::mat4 view = glm::rotate(glm::mat4(1), glm::radians(TILT_DEGREES), {1, 0, 0}) *
                            glm::rotate(glm::mat4(1), glm::radians((pose.yaw + yaw) * facing), {0, 1, 0});
     m_placement = object().transform().local_to_world() * glm::scale(glm::mat4(1), {1, 1, -1}) *
-                                glm::translate(glm::mat4(1), {0, m_lift, 0}) * view;
+                  glm::translate(glm::mat4(1), {0, m_lift, 0}) * view;
     const glm::vec3 scale = object().transform().lossy_scale();
     m_unit = std::abs(scale.y);
     if (anchor && size_t(anchor_joint) < m_joints.size()) {

@@ -453,7 +453,8 @@ const CharacterModel::Expression& CharacterModel::expression(std::string_view mo
 }
 
 CharacterModel::Pose CharacterModel::rest() const {
-    return Pose{.yaw = DEFAULT_YAW, .joints = std::vector<JointPose>(joints.size()),
+    return Pose{.yaw = DEFAULT_YAW,
+                .joints = std::vector<JointPose>(joints.size()),
                 .given = std::vector<bool>(joints.size(), false)};
 }
 

@@ -62,11 +62,11 @@ public:
 
     /// What the model file says of how the character moves and where its attack comes from.
     struct Style {
-        std::string poses;          // the prefix of its poses in the rig ("cat" for "cat-idle")
+        std::string poses;  // the prefix of its poses in the rig ("cat" for "cat-idle")
         std::string anchor = "handL";
         glm::vec3 anchor_at{0};
-        float strike = 0.55F;       // seconds from the start of the attack to the blow
-        float reach = 0;            // how far the body lunges forward in the blow
+        float strike = 0.55F;  // seconds from the start of the attack to the blow
+        float reach = 0;       // how far the body lunges forward in the blow
     };
     Style style;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/board/field_view.h"
-#include "presentation/characters/actor_control.h"
 #include "engine/scene/transform.h"
+#include "presentation/characters/actor_control.h"
 
 namespace sevenfold {
 

@@ -23,7 +23,18 @@ using Test = Animator::Test;
 using Scenario = ActorControl::ScenarioType;
 
 enum PoseIndex : int { IDLE, ATTACK, WINDUP, READY, VICTORY, DEFEAT, SLEEP, FIDGET, POSE_COUNT };
-enum MotionIndex : int { M_IDLE, M_FIDGET, M_LEVEL_UP, M_READY, M_VICTORY, M_DEFEAT, M_ATTACK, M_FOLLOW, M_CHARGE, M_SLEEP };
+enum MotionIndex : int {
+    M_IDLE,
+    M_FIDGET,
+    M_LEVEL_UP,
+    M_READY,
+    M_VICTORY,
+    M_DEFEAT,
+    M_ATTACK,
+    M_FOLLOW,
+    M_CHARGE,
+    M_SLEEP
+};
 
 // The attack: the wind-up, the blow, the hold with both cues up, and the settling. The board waits a second after
 // a skill is applied before it looks for the cues, so each is held well past that.
@@ -69,8 +80,7 @@ std::vector<CharacterBody::Motion> Motions(float strike) {
          .keys = {K{0, ATTACK, "attack"}, K{0.7F, READY, "attack"}, K{FOLLOW_SECONDS, READY, "idle"}}},
         {.name = "Charge",
          .length = 0.7F,
-         .keys = {K{0, READY}, K{0.15F, WINDUP, "attack", -0.03F}, K{0.4F, READY, "victory", 0.06F},
-                  K{0.7F, READY}}},
+         .keys = {K{0, READY}, K{0.15F, WINDUP, "attack", -0.03F}, K{0.4F, READY, "victory", 0.06F}, K{0.7F, READY}}},
         {.name = "Sleep", .length = 3.2F, .keys = {K{0, SLEEP, "blink"}}, .breath = 1.6F},
     };
 }
@@ -90,7 +100,7 @@ engine::Object* MakeCharacter(engine::Scene& scene, std::string_view path, engin
     const CharacterModel::Pose& attack = model->pose(p + "-attack");
     const auto generic = [&](const char* name) {
         return model->has_pose(p + "-" + name) ? model->pose(p + "-" + name)
-                                                : CharacterModel::Overlay(idle, model->pose(name));
+                                               : CharacterModel::Overlay(idle, model->pose(name));
     };
     body.poses.resize(POSE_COUNT);
     body.poses[IDLE] = idle;
@@ -135,17 +145,15 @@ engine::Object* MakeCharacter(engine::Scene& scene, std::string_view path, engin
                                                           {Scenario::StaticIdle, s_static}}};
     const int scenario = ActorControl::Id_Scenario;
     for (const auto& [kind, target] : scenes) {
-        machine.AddAnyStateTransition(To(target, BLEND,
-                                         {{ActorControl::Id_ChangeScenario, Test::If, 0},
-                                          {scenario, Test::Equals, float(kind)}}));
+        machine.AddAnyStateTransition(
+            To(target, BLEND, {{ActorControl::Id_ChangeScenario, Test::If, 0}, {scenario, Test::Equals, float(kind)}}));
     }
     machine.AddAnyStateTransition(To(s_attack, QUICK_BLEND, {{ActorControl::Id_StartAttack, Test::If, 0}}));
     // Back to whatever the scenario shows once a one-off motion ends.
     const auto back = [&](int from) {
         for (const auto& [kind, target] : scenes) {
             if (kind == Scenario::LevelUp) continue;
-            machine.state(from).transitions.push_back(
-                To(target, BLEND, {{scenario, Test::Equals, float(kind)}}, 1.0F));
+            machine.state(from).transitions.push_back(To(target, BLEND, {{scenario, Test::Equals, float(kind)}}, 1.0F));
         }
         machine.state(from).transitions.push_back(To(s_idle, BLEND, {}, 1.0F));
     };
@@ -155,9 +163,11 @@ engine::Object* MakeCharacter(engine::Scene& scene, std::string_view path, engin
     back(s_charge);
     machine.state(s_attack).transitions.push_back(To(s_follow, BLEND, {}, 1.0F));
     for (const int from : {s_idle, s_ready, s_static}) {
-        machine.state(from).transitions.push_back(To(s_charge, QUICK_BLEND, {{ActorControl::Id_ChargeSkill, Test::If, 0}}));
+        machine.state(from).transitions.push_back(
+            To(s_charge, QUICK_BLEND, {{ActorControl::Id_ChargeSkill, Test::If, 0}}));
     }
-    machine.state(s_idle).transitions.push_back(To(s_fidget, BLEND, {{BehaviorVariation::Id_Variation, Test::Equals, 1}}));
+    machine.state(s_idle).transitions.push_back(
+        To(s_fidget, BLEND, {{BehaviorVariation::Id_Variation, Test::Equals, 1}}));
     machine.state(s_idle).transitions.push_back(
         To(s_sleep, 0.6F, {{ActorControl::Id_TimeIdle, Test::Greater, SLEEP_AFTER_SECONDS}}));
     machine.state(s_sleep).transitions.push_back(To(s_idle, BLEND, {{BehaviorWakeUp::Id_WakeUp, Test::If, 0}}));

@@ -49,9 +49,8 @@ protected:
 
     std::filesystem::path profile =
         std::filesystem::temp_directory_path() / ("sevenfold-signals-" + std::to_string(::getpid()));
-    engine::Host host{{.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
-                       .seed = 7,
-                       .profile = profile}};
+    engine::Host host{
+        {.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")), .seed = 7, .profile = profile}};
     std::vector<std::string> errors;
     engine::LogSink m_sink;
 };

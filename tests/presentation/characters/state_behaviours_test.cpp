@@ -45,9 +45,8 @@ protected:
 
     std::filesystem::path profile =
         std::filesystem::temp_directory_path() / ("sevenfold-behaviours-" + std::to_string(::getpid()));
-    engine::Host host{{.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
-                       .seed = 3,
-                       .profile = profile}};
+    engine::Host host{
+        {.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")), .seed = 3, .profile = profile}};
     engine::Scene scene;
     OneSecond motions;
     Animator* machine = nullptr;
