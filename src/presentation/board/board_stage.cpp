@@ -117,7 +117,7 @@ std::string CheckBoardAtRest(const PlayField& field, const BoardView& view) {
 }
 
 BotBattle PlayBotBattle(BoardStage& stage, engine::FrameRunner& runner, int mode,
-                        const std::function<void(int frame)>& onFrame) {
+                        const std::function<void(int frame)>& onFrame, engine::DrawList* draw) {
     DataSetup::TitanPlayActive->SetValue(0);
     DataSetup::TotalPoints->SetValue(1);
     DataSetup::PlayBattleMode->SetValue(mode);
@@ -147,7 +147,7 @@ BotBattle PlayBotBattle(BoardStage& stage, engine::FrameRunner& runner, int mode
     size_t warmCount = 0;
     bool warm = false;
     for (; result.frames < FRAMES_MAX && !rest.gameOver; ++result.frames) {
-        runner.Frame();
+        runner.Frame(draw);
         if (onFrame) onFrame(result.frames);
         PlayField* field = session.playField();
         BoardView* view = stage.presentation().board();

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
+class DrawList;
 class FrameRunner;
 class Object;
 }  // namespace engine
@@ -55,9 +56,10 @@ struct BotBattle {
 };
 
 /// Plays a battle of `mode` between the bot and a local side that makes a random legal swap whenever it may, with
-/// the real board view, through the frame runner at 60 frames a second. `onFrame` sees every frame, for drawing.
+/// the real board view, through the frame runner at 60 frames a second. Each frame is drawn into `draw` when given,
+/// and `onFrame` sees it after.
 BotBattle PlayBotBattle(BoardStage& stage, engine::FrameRunner& runner, int mode,
-                        const std::function<void(int frame)>& onFrame = {});
+                        const std::function<void(int frame)>& onFrame = {}, engine::DrawList* draw = nullptr);
 
 /// Checks that every cell shows exactly its piece: its view active, in place, at full size and unturned, and no
 /// other piece view showing. Empty when it does.
