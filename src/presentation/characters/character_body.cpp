@@ -8,6 +8,7 @@
 
 #include "engine/core/host.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprites.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -30,6 +31,10 @@ constexpr float BREATH_SCALE = 0.012F;
 constexpr float BLINK_LENGTH = 0.12F;
 constexpr float BLINK_MIN_GAP = 1.8F;
 constexpr float BLINK_MORE_GAP = 3.0F;
+// A halo adds this share of its colour; one of negative radius shows only while its joint faces the viewer.
+constexpr float HALO_STRENGTH = 0.38F;
+constexpr float HALO_FACING = 0.3F;
+constexpr const char* HALO_SPRITE = "Effects/glow";
 
 float Ease(float t) { return t * t * (3 - 2 * t); }
 
@@ -147,6 +152,24 @@ void CharacterBody::Draw(engine::DrawList& list) {
     hull.hull_shade = glm::vec3(0);
     hull.depth = DARK_HULL_DEPTH * unit;
     list.Add(hull);
+    DrawHalos(list, face);
+}
+
+void CharacterBody::DrawHalos(engine::DrawList& list, std::string_view face) const {
+    static const std::optional<engine::Sprite> glow = engine::Sprites::Find(HALO_SPRITE);
+    if (!glow) return;
+    for (const CharacterModel::Halo& halo : model->halos) {
+        if (!halo.mood.empty() && halo.mood != face) continue;
+        const glm::mat4 at = m_placement * m_joints[size_t(halo.joint)];
+        // The world's z grows away from the viewer, so a joint faces them when its z axis points along -z.
+        if (halo.radius < 0 && -glm::normalize(glm::vec3(at[2])).z < HALO_FACING) continue;
+        const glm::vec3 centre(at * glm::vec4(halo.at, 1));
+        const float r = std::abs(halo.radius) * m_unit;
+        engine::Quad quad = engine::Quad::Rect(glm::vec2(centre) - r, glm::vec2(centre) + r, centre.z, glow->uv,
+                                               glm::vec4(halo.color * HALO_STRENGTH, 1), glow->texture);
+        quad.blend = engine::Blend::Additive;
+        list.Add(quad);
+    }
 }
 
 }  // namespace sevenfold

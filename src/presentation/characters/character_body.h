@@ -55,6 +55,7 @@ public:
     void Draw(engine::DrawList& list) override;
 
 private:
+    void DrawHalos(engine::DrawList& list, std::string_view face) const;
     CharacterModel::Pose Sample(int motion, float time, std::string& expression, float& lift) const;
 
     CharacterModel::Pose m_pose;
