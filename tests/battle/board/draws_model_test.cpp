@@ -1,0 +1,547 @@
+// A second, plainly written model of the board's colour and reshuffle draws, played against the engine on many
+// seeds: both must reach the same colours and leave the shared generator in the same state, since every draw
+// added, dropped or moved on one device parts the two boards.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "battle/board/matcher.h"
+#include "battle/play_random.h"
+#include "engine/core/random.h"
+#include "tests/battle/board/board_fixture.h"
+
+namespace sevenfold {
+namespace {
+
+using testing::TestHost;
+using Colors = std::array<std::array<int, 7>, 7>;
+
+constexpr int N = 7;
+bool In(int x, int y) { return x >= 0 && x < N && y >= 0 && y < N; }
+
+// The pairs of cells a piece moved one step lines up with, and the six triples through a cell.
+constexpr int PREDICT[16][4] = {{-1, 1, 1, 1},  {1, 1, 1, -1},  {-1, -1, 1, -1},  {-1, 1, -1, -1},
+                                {-1, 1, -1, 2}, {-1, 1, -2, 1}, {1, 1, 1, 2},     {1, 1, 2, 1},
+                                {1, -1, 2, -1}, {1, -1, 1, -2}, {-1, -1, -2, -1}, {-1, -1, -1, -2},
+                                {0, 2, 0, 3},   {-2, 0, -3, 0}, {0, -2, 0, -3},   {2, 0, 3, 0}};
+constexpr int TRIPLES[6][4] = {{-1, 0, -2, 0}, {1, 0, 2, 0},  {0, 1, 0, 2},
+                               {0, -1, 0, -2}, {-1, 0, 1, 0}, {0, 1, 0, -1}};
+
+int Draw(int max) { return PlayRandom::Next(max); }
+
+void Shuffle(std::vector<int>& v) {
+    for (int i = static_cast<int>(v.size()) - 1; i >= 1; --i) {
+        const int j = Draw(i + 1);
+        if (j != i) std::swap(v[i], v[j]);
+    }
+}
+
+struct ModeRules {
+    int colors = 6;
+    int join = -1;
+    bool mines = false;
+};
+
+// One colour for a cell, by the mode's rule; `board` is the live board for a refill (-1 for an empty cell).
+int NextColor(const ModeRules& m, bool refill, const std::array<int, 2>& mineColumns, const Colors& board, int x, int y,
+              const std::vector<int>& generated) {
+    if (m.join >= 0) {
+        const int a = Draw(m.colors);
+        if (a == m.join) return a;
+        return Draw(100) < (refill ? 20 : 1) ? m.join : a;
+    }
+    if (m.mines && y == 6) {
+        if (!refill) return x == mineColumns[0] || x == mineColumns[1] ? 6 : Draw(m.colors);
+        bool inColumn = false;
+        int top = 0, all = 0;
+        for (int i = 0; i < N; ++i) {
+            inColumn = inColumn || board[x][i] == 6;
+            top += board[i][6] == 6 ? 1 : 0;
+            for (int j = 0; j < N; ++j) all += board[i][j] == 6 ? 1 : 0;
+        }
+        if (inColumn) return Draw(m.colors);
+        if (top < 3) {
+            for (int c : generated) all += c == 6 ? 1 : 0;
+            if (Draw(100) < 100 - 20 * all) return 6;
+        }
+    }
+    return Draw(m.colors);
+}
+
+std::vector<int> StartBoard(const ModeRules& m) {
+    std::array<int, 2> mineColumns{-1, -1};
+    if (m.mines) {
+        const int b = Draw(3);
+        const int c = Draw(4);
+        mineColumns = {b, 3 + c};
+    }
+    for (;;) {
+        Colors col;
+        for (auto& c : col) c.fill(-1);
+        std::vector<int> list;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                const int a = x >= 2 && col[x - 1][y] == col[x - 2][y] ? col[x - 1][y] : -1;
+                const int b = y >= 2 && col[x][y - 1] == col[x][y - 2] ? col[x][y - 1] : -1;
+                int c = 0;
+                do c = NextColor(m, false, mineColumns, col, x, y, list);
+                while (c == a || c == b);
+                col[x][y] = c;
+                list.push_back(c);
+            }
+        }
+        std::vector<int> order;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) order.push_back(x | (y << 8));
+        }
+        Shuffle(order);
+        bool hasMove = false;
+        std::vector<std::array<int, 3>> plants;
+        for (int cell : order) {
+            const int x = cell & 0xff, y = cell >> 8;
+            std::vector<int> candidates;
+            for (const auto& p : PREDICT) {
+                if (!In(x + p[0], y + p[1]) || !In(x + p[2], y + p[3])) continue;
+                const int k = col[x + p[0]][y + p[1]];
+                if (k != col[x + p[2]][y + p[3]]) continue;
+                if (k == col[x][y]) {
+                    hasMove = true;
+                    break;
+                }
+                candidates.push_back(k);
+            }
+            if (hasMove) break;
+            for (int k : candidates) {
+                bool shape = false;
+                for (const auto& t : TRIPLES) {
+                    shape = shape || (In(x + t[0], y + t[1]) && In(x + t[2], y + t[3]) &&
+                                      col[x + t[0]][y + t[1]] == k && col[x + t[2]][y + t[3]] == k);
+                }
+                if (!shape) plants.push_back({x, y, k});
+            }
+        }
+        if (hasMove) return list;
+        if (plants.empty()) continue;
+        const auto& p = plants[static_cast<size_t>(Draw(static_cast<int>(plants.size())))];
+        list[static_cast<size_t>(7 * p[0] + p[1])] = p[2];
+        return list;
+    }
+}
+
+// The reshuffle's plan: for each destination cell in board order, its source cell as x | (y << 8).
+std::vector<int> ShufflePlan(const Colors& board, bool zeroLine) {
+    for (;;) {
+        std::vector<int> values;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) values.push_back((x << 16) | (y << 24) | (board[x][y] & 15));
+        }
+        Shuffle(values);
+        std::vector<bool> taken(values.size(), false);
+        Colors placed{};
+        Colors source{};
+        bool failed = false;
+        for (int x = 0; x < N && !failed; ++x) {
+            for (int y = 0; y < N && !failed; ++y) {
+                const int a = x >= 2 && placed[x - 1][y] == placed[x - 2][y] ? placed[x - 1][y] : -1;
+                const int b = y >= 2 && placed[x][y - 1] == placed[x][y - 2] ? placed[x][y - 1] : -1;
+                const int c = zeroLine && y == 0 ? 6 : -1;
+                failed = true;
+                for (size_t i = 0; i < values.size(); ++i) {
+                    const int color = values[i] & 15;
+                    if (taken[i] || color == a || color == b || color == c) continue;
+                    taken[i] = true;
+                    placed[x][y] = color;
+                    source[x][y] = values[i] >> 16;
+                    failed = false;
+                    break;
+                }
+            }
+        }
+        if (failed) continue;
+        bool move = false;
+        for (int y = 0; y < N && !move; ++y) {
+            for (int x = 0; x < N && !move; ++x) {
+                for (const auto& p : PREDICT) {
+                    move = move ||
+                           (In(x + p[0], y + p[1]) && In(x + p[2], y + p[3]) &&
+                            placed[x + p[0]][y + p[1]] == placed[x][y] && placed[x + p[2]][y + p[3]] == placed[x][y]);
+                }
+            }
+        }
+        if (!move) continue;
+        std::vector<int> plan;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) plan.push_back(source[x][y]);
+        }
+        return plan;
+    }
+}
+
+ModeRules RulesOf(BattleMode mode) {
+    switch (mode) {
+        case BattleMode::FireBall: return {.colors = 7};
+        case BattleMode::DeepBlast: return {.mines = true};
+        case BattleMode::BoxingPunch: return {.join = 5};
+        default: return {};
+    }
+}
+
+Colors ColorsOf(const GridItems& grid) {
+    Colors colors;
+    for (int x = 0; x < N; ++x) {
+        for (int y = 0; y < N; ++y) colors[x][y] = grid.GetItemAt(x, y) ? grid.GetItemAt(x, y)->color : -1;
+    }
+    return colors;
+}
+
+constexpr std::array<BattleMode, 4> MODES = {BattleMode::Classical, BattleMode::FireBall, BattleMode::DeepBlast,
+                                             BattleMode::BoxingPunch};
+
+TEST(DrawsModelTest, StartBoardsDrawAsTheModelDoes) {
+    for (BattleMode mode : MODES) {
+        for (uint32_t seed = 0; seed < 300; ++seed) {
+            PlayRandom::SetSeed(seed);
+            TestHost host(mode);
+            const std::vector<int> engine = host.grid.GenerateStableColors(mode);
+            const PlayRandom::State after = PlayRandom::GetState();
+            PlayRandom::SetSeed(seed);
+            ASSERT_EQ(StartBoard(RulesOf(mode)), engine) << static_cast<int>(mode) << " seed " << seed;
+            ASSERT_EQ(PlayRandom::GetState(), after) << static_cast<int>(mode) << " seed " << seed;
+        }
+    }
+}
+
+TEST(DrawsModelTest, RefillsAndReshufflesDrawAsTheModelDoes) {
+    for (BattleMode mode : MODES) {
+        for (uint32_t seed = 0; seed < 200; ++seed) {
+            PlayRandom::SetSeed(seed);
+            TestHost host(mode);
+            host.grid.Fill(host.grid.GenerateStableColors(mode), GridItems::FillMode::Initial);
+
+            // Empty the top of three columns and the whole of a fourth, as a collection and its fall would.
+            for (int y = 3; y < N; ++y) {
+                for (int x : {0, 3, 5}) host.grid.RemoveItemAt(x, y);
+            }
+            for (int y = 0; y < N; ++y) host.grid.RemoveItemAt(6, y);
+            const Colors holes = ColorsOf(host.grid);
+            const PlayRandom::State before = PlayRandom::GetState();
+            const std::vector<int> engine = host.grid.GenerateRefillColors(mode);
+            const PlayRandom::State after = PlayRandom::GetState();
+            PlayRandom::SetState(before);
+            std::vector<int> model;
+            for (int x = 0; x < N; ++x) {
+                for (int y = 0; y < N; ++y) {
+                    if (holes[x][y] < 0) model.push_back(NextColor(RulesOf(mode), true, {}, holes, x, y, model));
+                }
+            }
+            ASSERT_EQ(model, engine) << static_cast<int>(mode) << " seed " << seed;
+            ASSERT_EQ(PlayRandom::GetState(), after);
+
+            host.grid.Fill(engine, GridItems::FillMode::Refill);
+            const Colors full = ColorsOf(host.grid);
+            const PlayRandom::State beforeShuffle = PlayRandom::GetState();
+            const std::vector<int> plan =
+                Matcher::GenerateShuffleMoves(host.grid.items(), mode == BattleMode::DeepBlast);
+            const PlayRandom::State afterShuffle = PlayRandom::GetState();
+            PlayRandom::SetState(beforeShuffle);
+            ASSERT_EQ(ShufflePlan(full, mode == BattleMode::DeepBlast), plan) << static_cast<int>(mode) << " " << seed;
+            ASSERT_EQ(PlayRandom::GetState(), afterShuffle);
+        }
+    }
+}
+
+// --- One resolution step: runs, welding and joining, the collection with every piece's effect, finalisation ----
+
+struct Piece {
+    int color = 0;
+    ItemType kind = ItemType::MaxValue;  // MaxValue: a plain piece
+    bool swapped = false;
+    bool collect = false;
+    int flags = 0;
+    int welding = 0;
+};
+
+class StepModel {
+public:
+    std::array<std::array<std::optional<Piece>, 7>, 7> g;
+    bool tesla = false;
+    int join = -1;
+    std::vector<std::pair<int, int>> collected;  // cells in the order of finalisation
+
+    bool Marked(int x, int y) const { return tesla && (x == 2 || x == 4) && (y == 2 || y == 4); }
+    Piece* At(int x, int y) { return In(x, y) && g[x][y] ? &*g[x][y] : nullptr; }
+    static bool Plain(const Piece& p) { return p.kind == ItemType::MaxValue; }
+    static bool Weldable(const Piece& p) { return Plain(p) || p.kind == ItemType::Skull; }
+
+    bool Step() {
+        for (auto& column : g) {
+            for (auto& p : column) p->flags = 0;
+        }
+        // Runs as (first cell's board index, direction, cells), read back in that order.
+        std::vector<std::tuple<int, int, std::vector<std::pair<int, int>>>> runs;
+        for (int dir = 0; dir < 2; ++dir) {
+            for (int line = 0; line < N; ++line) {
+                int start = 0;
+                for (int at = 1; at <= N; ++at) {
+                    const auto cell = [&](int i) { return dir == 0 ? std::pair{i, line} : std::pair{line, i}; };
+                    const bool same = at < N && At(cell(at).first, cell(at).second)->color ==
+                                                    At(cell(start).first, cell(start).second)->color;
+                    if (same) continue;
+                    if (at - start >= 3) {
+                        std::vector<std::pair<int, int>> cells;
+                        for (int i = start; i < at; ++i) {
+                            cells.push_back(cell(i));
+                            At(cell(i).first, cell(i).second)->flags |= 1 << dir;
+                        }
+                        runs.emplace_back(7 * cells[0].first + cells[0].second, dir, cells);
+                    }
+                    start = at;
+                }
+            }
+        }
+        if (runs.empty()) return false;
+        std::ranges::sort(runs, {}, [](const auto& r) { return std::pair{std::get<0>(r), std::get<1>(r)}; });
+        for (const auto& [first, dir, cells] : runs) {
+            Piece* p = nullptr;
+            if (join >= 0 && At(cells[0].first, cells[0].second)->color == join) {
+                bool all = true;
+                for (auto [x, y] : cells) all = all && Weldable(*At(x, y));
+                if (!all) continue;
+                p = At(cells[0].first, cells[0].second);
+                for (size_t i = 1; i < cells.size(); ++i) {
+                    if (At(cells[i].first, cells[i].second)->swapped) p = At(cells[i].first, cells[i].second);
+                }
+            } else {
+                for (auto [x, y] : cells) {
+                    Piece* c = At(x, y);
+                    if (!Weldable(*c) || (p != nullptr && p->flags == 3)) continue;
+                    if (c->flags == 3 || (cells.size() >= 4 && (p == nullptr || c->swapped))) p = c;
+                }
+            }
+            if (p != nullptr) p->welding += static_cast<int>(cells.size());
+        }
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                Piece* p = At(x, y);
+                if (p->flags == 0 || p->collect) continue;
+                Collect(x, y, 0);
+                Pattern(x, y, 0);
+            }
+        }
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                Piece* p = At(x, y);
+                if (p == nullptr) continue;
+                if (!p->collect) {
+                    p->swapped = false;
+                    continue;
+                }
+                const Piece old = *p;
+                collected.emplace_back(x, y);
+                g[x][y].reset();
+                ItemType to = ItemType::MaxValue;
+                if (Plain(old)) {
+                    if (old.welding == 5) to = ItemType::Bomb;
+                    if (old.welding == 4) to = old.flags == 1 ? ItemType::RocketH : ItemType::RocketV;
+                    if (old.welding >= 6) to = ItemType::Lighting;
+                } else if (old.kind == ItemType::Skull && old.welding > 0) {
+                    to = ItemType::Boxing;
+                } else if (old.kind == ItemType::BombIced) {
+                    to = ItemType::Bomb;
+                }
+                if (to != ItemType::MaxValue) g[x][y] = Piece{.color = old.color, .kind = to};
+            }
+        }
+        return true;
+    }
+
+    void Pattern(int x, int y, int chain) {
+        if (!Marked(x, y)) return;
+        for (auto [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}) Extra(x + dx, y + dy, chain + 1);
+    }
+
+    bool Extra(int x, int y, int chain) {
+        Piece* p = At(x, y);
+        if (p == nullptr || p->collect || p->flags != 0) return false;
+        Collect(x, y, chain);
+        Pattern(x, y, chain);
+        return true;
+    }
+
+    std::vector<std::pair<int, int>> Free(int x, int y, bool far) {
+        std::vector<std::pair<int, int>> cells;
+        for (int i = 0; i < N; ++i) {
+            for (int j = 0; j < N; ++j) {
+                const Piece* p = At(i, j);
+                if (p == nullptr || p->collect || p->flags != 0) continue;
+                if (far ? (std::abs(i - x) >= 2 && std::abs(j - y) >= 2) : !(i == x && j == y))
+                    cells.emplace_back(i, j);
+            }
+        }
+        return cells;
+    }
+
+    void Collect(int x, int y, int chain) {
+        Piece& p = *At(x, y);
+        const int next = chain + 1;
+        if (p.kind == ItemType::Mine) {
+            if (p.flags == 0) return;
+            p.collect = true;
+            for (int i = x - 3; i <= x + 3; ++i) {
+                for (int d = 0; d <= 3; ++d) {
+                    if (std::abs(i - x) + d <= 3) Extra(i, y + d, 0);
+                }
+            }
+            return;
+        }
+        p.collect = true;
+        switch (p.kind) {
+            case ItemType::RocketH:
+            case ItemType::RocketV: {
+                const bool row = p.kind == ItemType::RocketH;
+                const int n = row ? std::max(x, 7 - x) : std::max(y, 7 - y);
+                Extra(x, y, next);
+                for (int i = 1; i <= n; ++i) {
+                    if (row) {
+                        Extra(x + i, y, next);
+                        Extra(x - i, y, next);
+                    } else {
+                        Extra(x, y + i, next);
+                        Extra(x, y - i, next);
+                    }
+                }
+                break;
+            }
+            case ItemType::Bomb:
+                for (int i = x - 2; i <= x + 2; ++i) {
+                    for (int d = -2; d <= 2; ++d) {
+                        if (std::abs(i - x) + std::abs(d) <= 2) Extra(i, y + d, next);
+                    }
+                }
+                break;
+            case ItemType::Lighting:
+                for (int i = 0; i < N; ++i) {
+                    for (int j = 0; j < N; ++j) {
+                        if (At(i, j) != nullptr && At(i, j)->color == p.color) Extra(i, j, next);
+                    }
+                }
+                break;
+            case ItemType::Ball: {
+                const auto cells = Free(x, y, false);
+                if (cells.empty()) break;
+                const auto [tx, ty] = cells[static_cast<size_t>(Draw(static_cast<int>(cells.size())))];
+                Extra(tx, ty, next);
+                break;
+            }
+            case ItemType::Boxing: {
+                const int dx = x < 4 ? 1 : -1, dy = y < 4 ? 1 : -1;
+                for (int k = 1; In(x + k * dx, y + k * dy); ++k) Extra(x + k * dx, y + k * dy, next);
+                break;
+            }
+            case ItemType::Pumpkin: {
+                int colors = 0;
+                for (int c : {3, 4, 5}) {
+                    bool active = false;
+                    for (int i = 0; i < N; ++i) {
+                        for (int j = 0; j < N; ++j) {
+                            const Piece* q = At(i, j);
+                            active = active || (q != nullptr && q->color == c && !q->collect && q->flags == 0);
+                        }
+                    }
+                    colors += active ? 1 : 0;
+                }
+                if (colors == 0) break;
+                Draw(colors);
+                std::vector<int> cells;
+                for (auto [i, j] : Free(x, y, true)) cells.push_back(i | (j << 8));
+                Shuffle(cells);
+                for (size_t k = 0; k < std::min<size_t>(5, cells.size()); ++k)
+                    Extra(cells[k] & 0xff, cells[k] >> 8, next);
+                break;
+            }
+            default: break;
+        }
+    }
+};
+
+TEST(DrawsModelTest, ResolutionStepsCollectAsTheModelDoes) {
+    constexpr std::array<ItemType, 12> KINDS = {ItemType::RocketH,  ItemType::RocketV, ItemType::Bomb,
+                                                ItemType::Lighting, ItemType::Dice,    ItemType::BombIced,
+                                                ItemType::Ball,     ItemType::Boxing,  ItemType::Pumpkin,
+                                                ItemType::Mine,     ItemType::Skull,   ItemType::MaxValue};
+    engine::Random layout(99);
+    int steps = 0;
+    for (int round = 0; round < 1500; ++round) {
+        const bool tesla = round % 3 == 1;
+        const bool punch = round % 3 == 2;
+        CellPattern pattern{};
+        for (int x : {2, 4}) {
+            for (int y : {2, 4}) pattern[x][y] = 1;
+        }
+        TestHost host(punch   ? BattleMode::BoxingPunch
+                      : tesla ? BattleMode::TeslaCell
+                              : BattleMode::Classical,
+                      tesla ? std::optional(pattern) : std::nullopt);
+        StepModel model;
+        model.tesla = tesla;
+        model.join = punch ? 5 : -1;
+        const int colors = 3 + round % 3;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                int color = layout.Range(0, colors);
+                ItemType kind =
+                    layout.Range(0, 4) == 0 ? KINDS[static_cast<size_t>(layout.Range(0, 12))] : ItemType::MaxValue;
+                if (kind == ItemType::Mine) color = 6;
+                if (kind == ItemType::Skull && !punch) kind = ItemType::MaxValue;
+                if (punch && color == 5 && layout.Range(0, 3) > 0) kind = ItemType::Skull;
+                const bool swapped = layout.Range(0, 12) == 0;
+                host.grid.SetItemAt(x, y, host.CreateItemType(x, y, color, kind));
+                host.grid.GetItemAt(x, y)->swapped = swapped;
+                model.g[x][y] = Piece{.color = color, .kind = kind, .swapped = swapped};
+            }
+        }
+        // Plain kinds passed to the factory come out as plain pieces.
+        for (auto& column : model.g) {
+            for (auto& p : column) {
+                if (ItemTraits::IsItemTypeRegular(p->kind)) p->kind = ItemType::MaxValue;
+            }
+        }
+        const uint32_t seed = static_cast<uint32_t>(round);
+        PlayRandom::SetSeed(seed);
+        ItemList collected;
+        const bool engineFound = host.grid.ProcessShapes(collected, model.join);
+        const PlayRandom::State after = PlayRandom::GetState();
+        PlayRandom::SetSeed(seed);
+        const bool modelFound = model.Step();
+        ASSERT_EQ(engineFound, modelFound) << round;
+        if (!modelFound) continue;
+        ++steps;
+        ASSERT_EQ(PlayRandom::GetState(), after) << round;
+        ASSERT_EQ(collected.size(), model.collected.size()) << round;
+        for (size_t i = 0; i < collected.size(); ++i) {
+            ASSERT_EQ(std::pair(collected[i]->x, collected[i]->y), model.collected[i]) << round << " piece " << i;
+        }
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                const Item* item = host.grid.GetItemAt(x, y);
+                const auto& piece = model.g[x][y];
+                ASSERT_EQ(item != nullptr, piece.has_value()) << round << " at " << x << " " << y;
+                if (item == nullptr) continue;
+                ASSERT_EQ(item->color, piece->color) << round;
+                const ItemType kind =
+                    ItemTraits::IsItemTypeRegular(item->typeId()) ? ItemType::MaxValue : item->typeId();
+                ASSERT_EQ(kind, piece->kind) << round << " at " << x << " " << y;
+                ASSERT_EQ(item->swapped, piece->swapped) << round;
+            }
+        }
+    }
+    EXPECT_GT(steps, 1000);
+}
+
+}  // namespace
+}  // namespace sevenfold
