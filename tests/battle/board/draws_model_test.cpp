@@ -1,6 +1,7 @@
 // A second, plainly written model of the board's colour and reshuffle draws, played against the engine on many
 // seeds: both must reach the same colours and leave the shared generator in the same state, since every draw
 // added, dropped or moved on one device parts the two boards.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,11 @@
 
 #include "battle/board/matcher.h"
 #include "battle/play_random.h"
+#include "battle/replay/battle_runner.h"
 #include "engine/core/random.h"
+#include "meta/setup/heroes_setup.h"
 #include "tests/battle/board/board_fixture.h"
+#include "tests/battle/replay/battle_host.h"
 
 namespace sevenfold {
 namespace {
@@ -264,6 +268,7 @@ struct Piece {
     bool collect = false;
     int flags = 0;
     int welding = 0;
+    int worth = 0;
 };
 
 class StepModel {
@@ -272,6 +277,7 @@ public:
     bool tesla = false;
     int join = -1;
     std::vector<std::pair<int, int>> collected;  // cells in the order of finalisation
+    std::vector<Piece> taken;                    // the same pieces, as they were finalised
 
     bool Marked(int x, int y) const { return tesla && (x == 2 || x == 4) && (y == 2 || y == 4); }
     Piece* At(int x, int y) { return In(x, y) && g[x][y] ? &*g[x][y] : nullptr; }
@@ -280,7 +286,9 @@ public:
 
     bool Step() {
         for (auto& column : g) {
-            for (auto& p : column) p->flags = 0;
+            for (auto& p : column) {
+                if (p) p->flags = 0;
+            }
         }
         // Runs as (first cell's board index, direction, cells), read back in that order.
         std::vector<std::tuple<int, int, std::vector<std::pair<int, int>>>> runs;
@@ -333,6 +341,11 @@ public:
                 Pattern(x, y, 0);
             }
         }
+        Finalize();
+        return true;
+    }
+
+    void Finalize() {
         for (int x = 0; x < N; ++x) {
             for (int y = 0; y < N; ++y) {
                 Piece* p = At(x, y);
@@ -343,6 +356,7 @@ public:
                 }
                 const Piece old = *p;
                 collected.emplace_back(x, y);
+                taken.push_back(old);
                 g[x][y].reset();
                 ItemType to = ItemType::MaxValue;
                 if (Plain(old)) {
@@ -357,7 +371,6 @@ public:
                 if (to != ItemType::MaxValue) g[x][y] = Piece{.color = old.color, .kind = to};
             }
         }
-        return true;
     }
 
     void Pattern(int x, int y, int chain) {
@@ -541,6 +554,290 @@ TEST(DrawsModelTest, ResolutionStepsCollectAsTheModelDoes) {
         }
     }
     EXPECT_GT(steps, 1000);
+}
+
+// --- Whole battles of swaps and time-ups: the field's cascade, the modes' pieces, scores, charges and turns ------
+
+class BattleModel : public StepModel {
+public:
+    BattleModel(BattleMode mode, const std::array<BattleScript::Side, 2>& sides)
+        : m_mode(mode), m_rules(RulesOf(mode)) {
+        tesla = mode == BattleMode::TeslaCell;
+        join = m_rules.join;
+        for (int m = 0; m < 2; ++m) {
+            const int hero = DataSetup::FindHeroIndex(sides[static_cast<size_t>(m)].hero);
+            m_affty[m] = DataSetup::GetHero(hero).affinity + 2;
+            m_afftyValue[m] = DataSetup::GetHeroPoints(hero, sides[static_cast<size_t>(m)].level).pointsAffty;
+        }
+        const std::vector<int> colors = StartBoard(m_rules);
+        Fill(colors, GridItems::FillMode::Initial);
+    }
+
+    int Count(ItemType kind) const {
+        int n = 0;
+        for (const auto& column : g) {
+            for (const auto& p : column) n += p && p->kind == kind ? 1 : 0;
+        }
+        return n;
+    }
+
+    bool Roll(int percent, GridItems::FillMode fill, ItemType kind) {
+        const bool a = Draw(100) < (fill == GridItems::FillMode::Refill ? percent : 10);
+        if (fill == GridItems::FillMode::Initial && !a && Count(kind) == 0) return Draw(100) < 10;
+        return a;
+    }
+
+    Piece Create(int color, GridItems::FillMode fill) {
+        Piece p{.color = color};
+        switch (m_mode) {
+            case BattleMode::DiceCube:
+                if (color >= 2 && Roll(30, fill, ItemType::Dice)) p.kind = ItemType::Dice;
+                break;
+            case BattleMode::FireBall:
+                if (color > 5) p.kind = ItemType::Ball;
+                break;
+            case BattleMode::DeepBlast:
+                if (color > 5) p.kind = ItemType::Mine;
+                break;
+            case BattleMode::GiantSquash:
+                if (color == 2 && Roll(50, fill, ItemType::Pumpkin)) p.kind = ItemType::Pumpkin;
+                break;
+            case BattleMode::BoxingPunch:
+                if (color >= 2 && color == join) p.kind = ItemType::Skull;
+                break;
+            case BattleMode::IceBomb:
+                if (color >= 2 && Roll(100 - 25 * Count(ItemType::BombIced), fill, ItemType::BombIced)) {
+                    p.kind = ItemType::BombIced;
+                }
+                break;
+            default: break;
+        }
+        if (p.kind == ItemType::Dice) p.worth = Draw(6) + 1;
+        return p;
+    }
+
+    void Fill(const std::vector<int>& colors, GridItems::FillMode fill) {
+        size_t next = 0;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                if (!g[x][y]) g[x][y] = Create(colors[next++], fill);
+            }
+        }
+    }
+
+    Colors Board() const {
+        Colors c;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) c[x][y] = g[x][y] ? g[x][y]->color : -1;
+        }
+        return c;
+    }
+
+    bool Runs(const Colors& c) const {
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                if (x >= 2 && c[x][y] == c[x - 1][y] && c[x][y] == c[x - 2][y]) return true;
+                if (y >= 2 && c[x][y] == c[x][y - 1] && c[x][y] == c[x][y - 2]) return true;
+            }
+        }
+        return false;
+    }
+
+    // Every swap of neighbours that makes a run, tried by brute force.
+    std::vector<std::array<int, 4>> Moves() const {
+        std::vector<std::array<int, 4>> moves;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
+                    if (!In(x + dx, y + dy)) continue;
+                    Colors c = Board();
+                    std::swap(c[x][y], c[x + dx][y + dy]);
+                    if (Runs(c)) moves.push_back({x, y, x + dx, y + dy});
+                }
+            }
+        }
+        return moves;
+    }
+
+    void Score() {
+        if (taken.empty()) return;
+        const int limit = 2 - moves[turn];
+        int points = 0, extra = 0, charge = 0, affinity = 0;
+        std::vector<int> combo;
+        for (const Piece& p : taken) {
+            points += p.kind == ItemType::Dice ? p.worth : 1;
+            if (Plain(p)) {
+                if (extra < limit && p.welding > 3) ++extra;
+                charge += p.color == turn ? 1 : 0;
+                affinity += p.color == m_affty[turn] ? 1 : 0;
+            }
+            if (p.swapped && p.flags > 0 && std::ranges::find(combo, p.color) == combo.end()) combo.push_back(p.color);
+        }
+        points += affinity * (m_afftyValue[turn] - 1) + (combo.size() >= 2 ? 10 : 0);
+        score[turn] += points;
+        this->charge[turn] += charge;
+        moves[turn] = std::clamp(moves[turn] + extra, 0, 2);
+        taken.clear();
+    }
+
+    void Shrink() {
+        for (int x = 0; x < N; ++x) {
+            std::vector<Piece> column;
+            for (int y = 0; y < N; ++y) {
+                if (g[x][y]) column.push_back(*g[x][y]);
+                g[x][y].reset();
+            }
+            for (size_t y = 0; y < column.size(); ++y) g[x][y] = column[y];
+        }
+    }
+
+    bool Jagged() {
+        bool fired = false;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                Piece* p = At(x, y);
+                if (p == nullptr || p->kind != ItemType::Mine || y != 0) continue;
+                p->collect = true;
+                for (int i = x - 3; i <= x + 3; ++i) {
+                    for (int d = 0; d <= 3; ++d) {
+                        if (std::abs(i - x) + d <= 3) Extra(i, d, 0);
+                    }
+                }
+                fired = true;
+            }
+        }
+        if (fired) Finalize();
+        return fired;
+    }
+
+    void Swap(const std::array<int, 4>& m) {
+        At(m[0], m[1])->swapped = true;
+        At(m[2], m[3])->swapped = true;
+        std::swap(g[m[0]][m[1]], g[m[2]][m[3]]);
+        moves[turn] = std::max(moves[turn] - 1, 0);
+        while (Step()) {
+            do {
+                Score();
+                Shrink();
+            } while (Jagged());
+            std::vector<int> colors;
+            const Colors holes = Board();
+            for (int x = 0; x < N; ++x) {
+                for (int y = 0; y < N; ++y) {
+                    if (holes[x][y] < 0) colors.push_back(NextColor(m_rules, true, {}, holes, x, y, colors));
+                }
+            }
+            Fill(colors, GridItems::FillMode::Refill);
+        }
+        if (Moves().empty()) {
+            const std::vector<int> plan = ShufflePlan(Board(), m_mode == BattleMode::DeepBlast);
+            const auto copy = g;
+            for (size_t i = 0; i < plan.size(); ++i) {
+                g[i / 7][i % 7] = copy[static_cast<size_t>(plan[i] & 0xff)][static_cast<size_t>(plan[i] >> 8)];
+            }
+        }
+        EndMove();
+    }
+
+    void TimeIsUp() {
+        moves[turn] = 0;
+        EndMove();
+    }
+
+    void EndMove() {
+        if (moves[turn] > 0) return;
+        if (round >= 5 && moves[0] == 0 && moves[1] == 0 && score[0] != score[1]) {
+            over = true;
+            return;
+        }
+        turn = 1 - turn;
+        if (moves[turn] == 0) {
+            ++round;
+            moves = {2, 2};
+        }
+    }
+
+    std::string State() const {
+        const PlayRandom::State rng = PlayRandom::GetState();
+        if (over) return fmt::format("over {} {}", score[0], score[1]);
+        std::string line = fmt::format("round {} turn {} moves {} {} score {} {} charge {} {} rng {} {} board", round,
+                                       turn, moves[0], moves[1], score[0], score[1], charge[0], charge[1],
+                                       static_cast<uint32_t>(rng[4]), static_cast<uint32_t>(rng[5]));
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                const Piece& p = *g[x][y];
+                if (Plain(p)) {
+                    line += fmt::format(" {}", p.color);
+                } else if (p.kind == ItemType::Dice) {
+                    line += fmt::format(" {}:16:{}", p.color, p.worth);
+                } else {
+                    line += fmt::format(" {}:{}", p.color, static_cast<int>(p.kind));
+                }
+            }
+        }
+        return line;
+    }
+
+    int round = 1, turn = 0;
+    std::array<int, 2> moves{2, 2}, score{}, charge{};
+    bool over = false;
+
+private:
+    BattleMode m_mode;
+    ModeRules m_rules;
+    std::array<int, 2> m_affty{}, m_afftyValue{};
+};
+
+TEST(DrawsModelTest, BattlesOfSwapsTraceAsTheModelDoes) {
+    engine::Host host{testing::BattleHostSettings()};
+    engine::Random choose(5);
+    int ops = 0;
+    for (int battle = 0; battle < 48; ++battle) {
+        BattleScript script;
+        script.name = "model";
+        script.mode = battle % 8;
+        script.seed = 1000u + static_cast<uint32_t>(battle);
+        script.local = (battle / 8) % 2;
+        const auto side = [&] {
+            const auto& hero = DataSetup::HeroesSetup[static_cast<size_t>(choose.Range(0, DataSetup::HEROES_COUNT))];
+            return BattleScript::Side{
+                .hero = std::string(hero.uid), .level = choose.Range(1, 10), .gadgets = {"G01", "G02"}};
+        };
+        script.first = side();
+        script.second = side();
+        // Both draw from the one shared generator: each step of the engine is replayed by the model from the
+        // generator's state before it.
+        BattleRunner runner(script);
+        ASSERT_TRUE(runner.started());
+        const std::string start = runner.State();
+        PlayRandom::SetSeed(script.seed);
+        BattleModel model(static_cast<BattleMode>(script.mode), {script.first, script.second});
+        ASSERT_EQ(start, model.State()) << "battle " << battle << " start";
+        for (int op = 0; op < 400 && !model.over; ++op) {
+            const bool timeIsUp = choose.Range(0, 50) == 0;
+            const auto moves = model.Moves();
+            ASSERT_FALSE(moves.empty());
+            const auto move = moves[static_cast<size_t>(choose.Range(0, static_cast<int>(moves.size())))];
+            const PlayOperate::Wire wire =
+                timeIsUp ? PlayOperate(PlayOperate::Action::TimeIsUp).Serialize()
+                         : PlayOperate(PlayOperate::Action::Swap, Point{move[0], move[1]}, Point{move[2], move[3]})
+                               .Serialize();
+            const PlayRandom::State before = PlayRandom::GetState();
+            const bool applied = runner.Apply(wire);
+            ASSERT_TRUE(applied || runner.over()) << "battle " << battle << " op " << op;
+            const std::string traced = runner.over() ? runner.Over() : runner.State();
+            PlayRandom::SetState(before);
+            if (timeIsUp) {
+                model.TimeIsUp();
+            } else {
+                model.Swap(move);
+            }
+            ASSERT_EQ(traced, model.State()) << "battle " << battle << " mode " << script.mode << " op " << op;
+            ++ops;
+        }
+        EXPECT_TRUE(model.over) << battle;
+    }
+    EXPECT_GT(ops, 1000);
 }
 
 }  // namespace
