@@ -1,12 +1,16 @@
-// A second, plainly written model of the board's colour and reshuffle draws, played against the engine on many
-// seeds: both must reach the same colours and leave the shared generator in the same state, since every draw
-// added, dropped or moved on one device parts the two boards.
+// A second, plainly written model of the battle rules, played against the engine on many seeds: the colour and
+// reshuffle draws, one resolution step with every piece's effect, and whole battles of swaps, skills and gadgets in
+// every mode on both devices. Both must reach the same boards, scores, charges and turns and leave the shared
+// generator in the same state, since every draw added, dropped or moved on one device parts the two boards. The
+// model is written for clarity, not speed: it finds moves and runs by brute force.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -26,6 +30,7 @@ using testing::TestHost;
 using Colors = std::array<std::array<int, 7>, 7>;
 
 constexpr int N = 7;
+constexpr int NONE_CELL = std::numeric_limits<int>::min();
 bool In(int x, int y) { return x >= 0 && x < N && y >= 0 && y < N; }
 
 // The pairs of cells a piece moved one step lines up with, and the six triples through a cell.
@@ -206,7 +211,7 @@ Colors ColorsOf(const GridItems& grid) {
 constexpr std::array<BattleMode, 4> MODES = {BattleMode::Classical, BattleMode::FireBall, BattleMode::DeepBlast,
                                              BattleMode::BoxingPunch};
 
-TEST(DrawsModelTest, StartBoardsDrawAsTheModelDoes) {
+TEST(RulesModelTest, StartBoardsDrawAsTheModelDoes) {
     for (BattleMode mode : MODES) {
         for (uint32_t seed = 0; seed < 300; ++seed) {
             PlayRandom::SetSeed(seed);
@@ -220,7 +225,7 @@ TEST(DrawsModelTest, StartBoardsDrawAsTheModelDoes) {
     }
 }
 
-TEST(DrawsModelTest, RefillsAndReshufflesDrawAsTheModelDoes) {
+TEST(RulesModelTest, RefillsAndReshufflesDrawAsTheModelDoes) {
     for (BattleMode mode : MODES) {
         for (uint32_t seed = 0; seed < 200; ++seed) {
             PlayRandom::SetSeed(seed);
@@ -269,6 +274,11 @@ struct Piece {
     int flags = 0;
     int welding = 0;
     int worth = 0;
+    int id = NextId();
+    static int NextId() {
+        static int next = 0;
+        return ++next;
+    }
 };
 
 class StepModel {
@@ -482,7 +492,7 @@ public:
     }
 };
 
-TEST(DrawsModelTest, ResolutionStepsCollectAsTheModelDoes) {
+TEST(RulesModelTest, ResolutionStepsCollectAsTheModelDoes) {
     constexpr std::array<ItemType, 12> KINDS = {ItemType::RocketH,  ItemType::RocketV, ItemType::Bomb,
                                                 ItemType::Lighting, ItemType::Dice,    ItemType::BombIced,
                                                 ItemType::Ball,     ItemType::Boxing,  ItemType::Pumpkin,
@@ -661,14 +671,15 @@ public:
 
     void Score() {
         if (taken.empty()) return;
-        const int limit = 2 - moves[turn];
+        const int limit = ability ? 0 : 2 - moves[turn];
+        const int chargeColor = ability && *ability >= 9 ? -1 : turn;
         int points = 0, extra = 0, charge = 0, affinity = 0;
         std::vector<int> combo;
         for (const Piece& p : taken) {
             points += p.kind == ItemType::Dice ? p.worth : 1;
             if (Plain(p)) {
                 if (extra < limit && p.welding > 3) ++extra;
-                charge += p.color == turn ? 1 : 0;
+                charge += p.color == chargeColor ? 1 : 0;
                 affinity += p.color == m_affty[turn] ? 1 : 0;
             }
             if (p.swapped && p.flags > 0 && std::ranges::find(combo, p.color) == combo.end()) combo.push_back(p.color);
@@ -715,31 +726,46 @@ public:
         At(m[2], m[3])->swapped = true;
         std::swap(g[m[0]][m[1]], g[m[2]][m[3]]);
         moves[turn] = std::max(moves[turn] - 1, 0);
-        while (Step()) {
-            do {
-                Score();
-                Shrink();
-            } while (Jagged());
-            std::vector<int> colors;
-            const Colors holes = Board();
-            for (int x = 0; x < N; ++x) {
-                for (int y = 0; y < N; ++y) {
-                    if (holes[x][y] < 0) colors.push_back(NextColor(m_rules, true, {}, holes, x, y, colors));
-                }
+        Cascade();
+    }
+
+    // From run detection on: the run resolution, fall and refill until no run is left, then the move check.
+    void Cascade() {
+        while (Step()) ShrinkAndRefill();
+        MoveCheck();
+    }
+
+    void ShrinkAndRefill() {
+        do {
+            Score();
+            Shrink();
+        } while (Jagged());
+        std::vector<int> colors;
+        const Colors holes = Board();
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                if (holes[x][y] < 0) colors.push_back(NextColor(m_rules, true, {}, holes, x, y, colors));
             }
-            Fill(colors, GridItems::FillMode::Refill);
         }
-        if (Moves().empty()) {
-            const std::vector<int> plan = ShufflePlan(Board(), m_mode == BattleMode::DeepBlast);
-            const auto copy = g;
-            for (size_t i = 0; i < plan.size(); ++i) {
-                g[i / 7][i % 7] = copy[static_cast<size_t>(plan[i] & 0xff)][static_cast<size_t>(plan[i] >> 8)];
-            }
-        }
+        Fill(colors, GridItems::FillMode::Refill);
+    }
+
+    void MoveCheck() {
+        if (Moves().empty()) Reshuffle();
+        ability.reset();
         EndMove();
     }
 
+    void Reshuffle() {
+        const std::vector<int> plan = ShufflePlan(Board(), m_mode == BattleMode::DeepBlast);
+        const auto copy = g;
+        for (size_t i = 0; i < plan.size(); ++i) {
+            g[i / 7][i % 7] = copy[static_cast<size_t>(plan[i] & 0xff)][static_cast<size_t>(plan[i] >> 8)];
+        }
+    }
+
     void TimeIsUp() {
+        ability.reset();
         moves[turn] = 0;
         EndMove();
     }
@@ -778,17 +804,18 @@ public:
         return line;
     }
 
+    std::optional<int> ability;  // the active skill or gadget
     int round = 1, turn = 0;
     std::array<int, 2> moves{2, 2}, score{}, charge{};
     bool over = false;
 
-private:
+protected:
     BattleMode m_mode;
     ModeRules m_rules;
     std::array<int, 2> m_affty{}, m_afftyValue{};
 };
 
-TEST(DrawsModelTest, BattlesOfSwapsTraceAsTheModelDoes) {
+TEST(RulesModelTest, BattlesOfSwapsTraceAsTheModelDoes) {
     engine::Host host{testing::BattleHostSettings()};
     engine::Random choose(5);
     int ops = 0;
@@ -838,6 +865,433 @@ TEST(DrawsModelTest, BattlesOfSwapsTraceAsTheModelDoes) {
         EXPECT_TRUE(model.over) << battle;
     }
     EXPECT_GT(ops, 1000);
+}
+
+// --- The skills and gadgets on top: targets, routines, what they score and charge ------------------------------
+
+class AbilityModel : public BattleModel {
+public:
+    AbilityModel(BattleMode mode, const std::array<BattleScript::Side, 2>& sides) : BattleModel(mode, sides) {
+        for (int m = 0; m < 2; ++m) {
+            const auto& side = sides[static_cast<size_t>(m)];
+            const int hero = DataSetup::FindHeroIndex(side.hero);
+            skill[m] = DataSetup::GetHeroSkillType(hero);
+            skillValue[m] = DataSetup::GetHeroPoints(hero, side.level).pointsSkill;
+            for (int i = 0; i < 2; ++i) gadgets[m][i] = side.gadgets[i][2] - '1';
+        }
+    }
+
+    int ColorAt(int x, int y) { return At(x, y) ? At(x, y)->color : std::numeric_limits<int>::max(); }
+    bool Neighbour(int x, int y, int c) {
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+            if (At(x + dx, y + dy) && At(x + dx, y + dy)->color == c) return true;
+        }
+        return false;
+    }
+    bool PairsOf(int c) {
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                if (ColorAt(x, y) == c && Neighbour(x, y, c)) return true;
+            }
+        }
+        return false;
+    }
+    // Whether the piece at (x, y) stands in a run of the colours `c`.
+    static bool InRun(const Colors& c, int x, int y) {
+        for (auto [dx, dy] : {std::pair{1, 0}, {0, 1}}) {
+            int n = 1;
+            for (int k = 1; In(x + k * dx, y + k * dy) && c[x + k * dx][y + k * dy] == c[x][y]; ++k) ++n;
+            for (int k = 1; In(x - k * dx, y - k * dy) && c[x - k * dx][y - k * dy] == c[x][y]; ++k) ++n;
+            if (n >= 3) return true;
+        }
+        return false;
+    }
+    bool ValidSwap(int ax, int ay, int bx, int by) const {
+        Colors c = Board();
+        std::swap(c[ax][ay], c[bx][by]);
+        return InRun(c, ax, ay) || InRun(c, bx, by);
+    }
+    bool AutoMovesFor(int c) {
+        // Some swap lines up a run of the colour.
+        for (const auto& m : Moves()) {
+            Colors after = Board();
+            std::swap(after[m[0]][m[1]], after[m[2]][m[3]]);
+            if ((after[m[0]][m[1]] == c && InRun(after, m[0], m[1])) ||
+                (after[m[2]][m[3]] == c && InRun(after, m[2], m[3]))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Whether the player's input would take this cell (or gesture) as the ability's target.
+    bool Accepts(int type, int x, int y, int dx, int dy) {
+        const bool plain = ColorAt(x, y) < 6;
+        switch (type) {
+            case 2:
+            case 4:
+            case 7:
+            case 11:
+            case 13:
+            case 14:
+            case 15:
+            case 18:
+            case 19:
+            case 20:
+            case 22: return plain;
+            case 3: return !(At(x, y)->kind == ItemType::Mine) && !(At(dx, dy)->kind == ItemType::Mine);
+            case 9: return At(x, y)->kind != ItemType::Mine;
+            case 16: return plain && PairsOf(ColorAt(x, y));
+            case 17: return plain && AutoMovesFor(ColorAt(x, y));
+            default: return true;
+        }
+    }
+
+    void Replace(int x, int y, int color, ItemType kind) {
+        Piece p{.color = color, .kind = ItemTraits::IsItemTypeRegular(kind) ? ItemType::MaxValue : kind};
+        if (p.kind == ItemType::Dice) p.worth = Draw(6) + 1;
+        g[x][y] = p;
+    }
+
+    template <typename T>
+    void ShuffleList(std::vector<T>& v) {
+        for (int i = static_cast<int>(v.size()) - 1; i >= 1; --i) {
+            const int j = Draw(i + 1);
+            if (j != i) std::swap(v[static_cast<size_t>(i)], v[static_cast<size_t>(j)]);
+        }
+    }
+
+    std::vector<std::pair<int, int>> CellsWhere(const std::function<bool(const Piece&)>& pick) {
+        std::vector<std::pair<int, int>> cells;
+        for (int x = 0; x < N; ++x) {
+            for (int y = 0; y < N; ++y) {
+                if (At(x, y) && pick(*At(x, y))) cells.emplace_back(x, y);
+            }
+        }
+        return cells;
+    }
+
+    enum class Final { Void, Shapes, Shrink, None };
+
+    /// The routine of the ability at its target; None when its first step finds nothing to act on.
+    Final Routine(int type, int x, int y, int dx, int dy) {
+        const int c = In(x, y) ? ColorAt(x, y) : -1;
+        switch (type) {
+            case 0: Reshuffle(); return Final::Void;
+            case 1: return Final::Void;
+            case 2:
+                Extra(x, y, 0);
+                Finalize();
+                return Final::Shrink;
+            case 3: std::swap(g[x][y], g[dx][dy]); return Final::Shapes;
+            case 4:
+            case 7:
+                if (c >= 6) return Final::None;
+                Replace(x, y, c, type == 4 ? ItemType::Dice : ItemType::RocketV);
+                return Final::Void;
+            case 5:
+                for (auto [i, j] : CellsWhere([](const Piece& p) { return p.color == 0 || p.color == 1; })) {
+                    Replace(i, j, 1 - At(i, j)->color, At(i, j)->kind);
+                }
+                return Final::Void;
+            case 6: moves[turn] = std::min(moves[turn] + 1, 2); return Final::Void;
+            case 8: {
+                auto cells = CellsWhere([&](const Piece& p) { return Plain(p) && p.color != turn; });
+                if (cells.empty()) return Final::None;
+                ShuffleList(cells);
+                for (size_t i = 0; i < std::min<size_t>(4, cells.size()); ++i)
+                    Replace(cells[i].first, cells[i].second, turn, ItemType::MaxValue);
+                return Final::Shapes;
+            }
+            case 9: {
+                const auto d = [&](std::pair<int, int> p) { return std::abs(p.first - x) + std::abs(p.second - y); };
+                auto cells = CellsWhere([&](const Piece&) { return true; });
+                std::erase_if(cells, [&](auto p) { return p == std::pair{x, y} || d(p) > 3; });
+                ShuffleList(cells);
+                cells.resize(std::min<size_t>(6, cells.size()));
+                cells.emplace_back(x, y);
+                std::ranges::stable_sort(cells, {}, d);
+                for (auto [i, j] : cells) Extra(i, j, 0);
+                Finalize();
+                return Final::Shrink;
+            }
+            case 10:
+            case 21:
+                for (int i = x - 1; i <= x + 1; ++i) {
+                    for (int j = y - 1; j <= y + 1; ++j) Extra(i, j, 0);
+                }
+                Finalize();
+                return Final::Shrink;
+            case 11: {
+                bool falls = false;
+                for (int i = 0; i < N; ++i) {
+                    for (int j = 1; j < N; ++j) falls = falls || (ColorAt(i, j) == c && ColorAt(i, j - 1) != c);
+                }
+                if (!falls) return Final::None;
+                for (int i = 0; i < N; ++i) {
+                    std::vector<Piece> mine, other;
+                    for (int j = 0; j < N; ++j) (At(i, j)->color == c ? mine : other).push_back(*At(i, j));
+                    for (const Piece& p : other) mine.push_back(p);
+                    for (int j = 0; j < N; ++j) g[i][j] = mine[static_cast<size_t>(j)];
+                }
+                return Final::Shapes;
+            }
+            case 12:
+                for (int i = 0; i < N; ++i) Extra(i, y, 0);
+                Finalize();
+                return Final::Shrink;
+            case 13: {
+                auto cells = CellsWhere([&](const Piece& p) { return Plain(p) && p.color != c; });
+                if (cells.empty()) return Final::None;
+                ShuffleList(cells);
+                for (size_t i = 0; i < std::min<size_t>(10, cells.size()); ++i)
+                    Replace(cells[i].first, cells[i].second, c, ItemType::MaxValue);
+                return Final::Shapes;
+            }
+            case 14: {
+                auto cells = CellsWhere([&](const Piece& p) { return Plain(p) && p.color != c; });
+                ShuffleList(cells);
+                const int a = Draw(6);
+                constexpr ItemType K[6] = {ItemType::Bomb,    ItemType::Bomb,    ItemType::Bomb,
+                                           ItemType::RocketV, ItemType::RocketV, ItemType::RocketH};
+                for (size_t i = 0; i < std::min<size_t>(5, cells.size()); ++i) {
+                    const auto [i2, j2] = cells[i];
+                    Replace(i2, j2, c, K[(a + i2 + j2) % 6]);
+                }
+                return Final::Shapes;
+            }
+            case 15:
+            case 22: {
+                const auto other = [&](int i, int j) { return At(i, j) && Plain(*At(i, j)) && At(i, j)->color != c; };
+                const auto sources = CellsWhere([&](const Piece& p) { return Plain(p) && p.color == c; });
+                bool any = false;
+                for (auto [i, j] : sources) any = any || other(i - 1, j) || other(i + 1, j);
+                if (!any) return Final::None;
+                for (auto [i, j] : sources) {
+                    std::vector<int> near;
+                    for (int k : {i - 1, i + 1}) {
+                        if (other(k, j)) near.push_back(k);
+                    }
+                    if (near.empty()) continue;
+                    Replace(near[static_cast<size_t>(Draw(static_cast<int>(near.size())))], j, c, ItemType::MaxValue);
+                }
+                return Final::Shapes;
+            }
+            case 16: {
+                const auto pieces = CellsWhere([&](const Piece& p) { return p.color == c; });
+                std::vector<std::pair<int, int>> set;
+                bool pair = false;
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    for (size_t j = i + 1; j < pieces.size(); ++j) {
+                        if (std::abs(pieces[i].first - pieces[j].first) > 1 ||
+                            std::abs(pieces[i].second - pieces[j].second) > 1)
+                            continue;
+                        pair = true;
+                        const bool hasI = std::ranges::find(set, pieces[i]) != set.end();
+                        const bool hasJ = std::ranges::find(set, pieces[j]) != set.end();
+                        if (!hasI) set.push_back(pieces[i]);
+                        if (!hasJ) set.push_back(pieces[j]);
+                    }
+                }
+                if (!pair) return Final::None;
+                for (auto [i, j] : set) Extra(i, j, 0);
+                Finalize();
+                return Final::Shrink;
+            }
+            case 17: {
+                std::vector<std::pair<int, int>> candidates;  // (kind rank, piece id)
+                for (auto [i, j] : CellsWhere([&](const Piece& p) { return p.color == c; })) {
+                    candidates.emplace_back(Plain(*At(i, j)) ? -1 : static_cast<int>(At(i, j)->kind), At(i, j)->id);
+                }
+                ShuffleList(candidates);
+                std::ranges::stable_sort(candidates, std::ranges::greater{}, [](const auto& p) { return p.first; });
+                const auto where = [&](int id) {
+                    for (int i = 0; i < N; ++i) {
+                        for (int j = 0; j < N; ++j) {
+                            if (At(i, j)->id == id) return std::pair{i, j};
+                        }
+                    }
+                    return std::pair{-1, -1};
+                };
+                for (bool swapped = true; swapped;) {
+                    swapped = false;
+                    for (const auto& cand : candidates) {
+                        const auto [i, j] = where(cand.second);
+                        if (InRun(Board(), i, j)) continue;
+                        for (auto [ddx, ddy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                            const int ni = i + ddx, nj = j + ddy;
+                            if (!At(ni, nj) || At(ni, nj)->color == c || InRun(Board(), ni, nj) ||
+                                !ValidSwap(i, j, ni, nj))
+                                continue;
+                            At(i, j)->swapped = true;
+                            At(ni, nj)->swapped = true;
+                            std::swap(g[i][j], g[ni][nj]);
+                            swapped = true;
+                            break;
+                        }
+                    }
+                }
+                return Final::Shapes;
+            }
+            case 18:
+                for (auto [i, j] : CellsWhere([&](const Piece& p) { return p.color == c; })) Extra(i, j, 0);
+                Finalize();
+                return Final::Shrink;
+            case 19:
+                for (int i = 0; i < N; ++i)
+                    if (ColorAt(i, y) != c) Replace(i, y, c, ItemType::MaxValue);
+                for (int i = 0; i < N; ++i)
+                    if (ColorAt(x, i) != c) Replace(x, i, c, ItemType::MaxValue);
+                return Final::Shapes;
+            case 20: {
+                std::vector<std::pair<int, int>> places;
+                for (int pass = 0; pass < 2; ++pass) {
+                    for (int line = 0; line < N; ++line) {
+                        const auto cell = [&](int at) { return pass == 0 ? std::pair{at, line} : std::pair{line, at}; };
+                        int previous = -1;
+                        for (int at = 0; at < N; ++at) {
+                            if (ColorAt(cell(at).first, cell(at).second) != c) continue;
+                            if (previous >= 0) {
+                                for (int b = previous + 1; b < at; ++b) places.push_back(cell(b));
+                            }
+                            previous = at;
+                        }
+                    }
+                }
+                if (places.empty()) return Final::None;
+                for (auto [i, j] : places) Extra(i, j, 0);
+                Finalize();
+                return Final::Shrink;
+            }
+            default: return Final::None;
+        }
+    }
+
+    /// Applies the active ability; false when it was not applied and stays waiting.
+    bool Apply(int x, int y, int dx, int dy) {
+        const int type = *ability;
+        const Final final = Routine(type, x, y, dx, dy);
+        if (final == Final::None) return false;
+        if (type >= 9) {
+            score[turn] += skillValue[turn];
+            charge[turn] = 0;
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                if (gadgets[turn][i] == type) {
+                    used[turn][i] = true;
+                    break;
+                }
+            }
+        }
+        if (final == Final::Void) {
+            MoveCheck();
+        } else {
+            if (final == Final::Shrink) ShrinkAndRefill();
+            Cascade();
+        }
+        return true;
+    }
+
+    std::array<int, 2> skill{}, skillValue{};
+    std::array<std::array<int, 2>, 2> gadgets{};
+    std::array<std::array<bool, 2>, 2> used{};
+};
+
+TEST(RulesModelTest, BattlesWithSkillsAndGadgetsTraceAsTheModelDoes) {
+    engine::Host host{testing::BattleHostSettings()};
+    engine::Random choose(11);
+    const auto percent = [&](int p) { return choose.Range(0, 100) < p; };
+    std::array<int, 23> applied{};
+    for (int battle = 0; battle < 160; ++battle) {
+        BattleScript script;
+        script.name = "model";
+        script.mode = battle % 8;
+        script.seed = 5000u + static_cast<uint32_t>(battle);
+        script.local = (battle / 8) % 2;
+        const auto side = [&] {
+            const auto& hero = DataSetup::HeroesSetup[static_cast<size_t>(choose.Range(0, DataSetup::HEROES_COUNT))];
+            const int a = choose.Range(0, 9);
+            const int b = (a + 1 + choose.Range(0, 8)) % 9;
+            return BattleScript::Side{.hero = std::string(hero.uid),
+                                      .level = choose.Range(1, 10),
+                                      .gadgets = {fmt::format("G0{}", a + 1), fmt::format("G0{}", b + 1)}};
+        };
+        script.first = side();
+        script.second = side();
+        BattleRunner runner(script);
+        ASSERT_TRUE(runner.started());
+        const std::string start = runner.State();
+        PlayRandom::SetSeed(script.seed);
+        AbilityModel model(static_cast<BattleMode>(script.mode), {script.first, script.second});
+        ASSERT_EQ(start, model.State());
+        for (int op = 0; op < 400 && !model.over; ++op) {
+            const int t = model.turn;
+            PlayOperate operate(PlayOperate::Action::TimeIsUp);
+            std::function<void()> play = [&] { model.TimeIsUp(); };
+            std::string what = "time-up";
+            if (model.ability) {
+                const int type = *model.ability;
+                std::vector<std::array<int, 4>> targets;
+                for (int x = 0; x < N; ++x) {
+                    for (int y = 0; y < N; ++y) {
+                        if (type == 3) {
+                            if (x + 1 < N && model.Accepts(type, x, y, x + 1, y)) targets.push_back({x, y, x + 1, y});
+                            if (y + 1 < N && model.Accepts(type, x, y, x, y + 1)) targets.push_back({x, y, x, y + 1});
+                        } else if (model.Accepts(type, x, y, 0, 0)) {
+                            targets.push_back({x, y, NONE_CELL, NONE_CELL});
+                        }
+                    }
+                }
+                if (percent(8) || targets.empty()) {
+                    operate = PlayOperate(PlayOperate::Action::AbilityActive, -1);
+                    play = [&] { model.ability.reset(); };
+                    what = "cancel";
+                } else {
+                    const auto target = targets[static_cast<size_t>(choose.Range(0, static_cast<int>(targets.size())))];
+                    const Point src{target[0], target[1]};
+                    const Point dst = type == 3 ? Point{target[2], target[3]} : Point::Undefined;
+                    operate = PlayOperate(PlayOperate::Action::AbilityApply, src, dst);
+                    play = [&, target, type] {
+                        if (model.Apply(target[0], target[1], target[2], target[3]))
+                            ++applied[static_cast<size_t>(type)];
+                    };
+                    what = fmt::format("apply {} at {} {}", type, target[0], target[1]);
+                }
+            } else if (percent(1)) {
+                // the time-up set above
+            } else if (model.charge[t] >= 7 && percent(70)) {
+                operate = PlayOperate(PlayOperate::Action::AbilityActive, model.skill[t]);
+                play = [&, t] { model.ability = model.skill[t]; };
+                what = fmt::format("skill {}", model.skill[t]);
+            } else {
+                int slot = -1;
+                for (int i = 0; i < 2 && slot < 0; ++i) {
+                    if (!model.used[t][i] && percent(12)) slot = i;
+                }
+                if (slot >= 0) {
+                    const int gadget = model.gadgets[t][slot];
+                    operate = PlayOperate(PlayOperate::Action::AbilityActive, gadget);
+                    play = [&, gadget] { model.ability = gadget; };
+                    what = fmt::format("gadget {}", gadget);
+                } else {
+                    const auto moves = model.Moves();
+                    const auto move = moves[static_cast<size_t>(choose.Range(0, static_cast<int>(moves.size())))];
+                    operate = PlayOperate(PlayOperate::Action::Swap, Point{move[0], move[1]}, Point{move[2], move[3]});
+                    play = [&, move] { model.Swap(move); };
+                    what = "swap";
+                }
+            }
+            const PlayRandom::State before = PlayRandom::GetState();
+            const bool done = runner.Apply(operate.Serialize());
+            ASSERT_TRUE(done || runner.over()) << "battle " << battle << " op " << op << " " << what;
+            const std::string traced = runner.over() ? runner.Over() : runner.State();
+            PlayRandom::SetState(before);
+            play();
+            ASSERT_EQ(traced, model.State())
+                << "battle " << battle << " mode " << script.mode << " op " << op << " " << what;
+        }
+    }
+    for (int type = 0; type <= 20; ++type) EXPECT_GT(applied[static_cast<size_t>(type)], 0) << "ability " << type;
 }
 
 }  // namespace
