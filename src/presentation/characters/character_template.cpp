@@ -5,7 +5,11 @@
 #include <array>
 #include <memory>
 
+#include "engine/animation/animation.h"
+#include "engine/animation/clip.h"
 #include "engine/animation/state_machine.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
@@ -48,6 +52,9 @@ constexpr float READY_SHARE = 0.22F;
 constexpr float SLEEP_AFTER_SECONDS = 24;
 constexpr float BLEND = 0.2F;
 constexpr float QUICK_BLEND = 0.08F;
+// A hit lasts this long before its emitter may be used again.
+constexpr float HIT_SECONDS = 0.4F;
+constexpr float CHEER_DELAY = 0.3F;
 
 Animator::Transition To(int target, float duration, std::vector<Animator::Condition> conditions,
                         std::optional<float> exit = std::nullopt) {
@@ -204,14 +211,36 @@ engine::Object* MakeCharacter(engine::Scene& scene, std::string_view path, engin
     cheer->stateOnEnter = BehaviorSubject::SubjectState::Show;
     cheer->stateOnExit = BehaviorSubject::SubjectState::Hide;
     machine.state(s_victory).behaviours.push_back(std::move(cheer));
-    machine.state(s_level).behaviours.push_back(std::make_unique<BehaviorAudio>());
+    // Its voice: with every hit, and now and then when it cheers.
+    const std::string name = std::string(path.substr(path.rfind('/') + 1));
+    const std::string voice_path = "Audio/Characters/" + name + "/Attack";
+    const engine::AudioClipPtr voice =
+        engine::Resources::Contains(voice_path) ? engine::AudioClip::Load(voice_path) : nullptr;
+    for (const int cheering : {s_level, s_victory}) {
+        auto cheer_voice = std::make_unique<BehaviorAudio>();
+        cheer_voice->m_clip = voice;
+        cheer_voice->m_delay = CHEER_DELAY;
+        cheer_voice->m_rarely = true;
+        machine.state(cheering).behaviours.push_back(std::move(cheer_voice));
+    }
 
     // The attack comes from a point on the character: its weapon's end, its hand or its mouth.
     engine::Object& anchor = scene.CreateObject("Anchor", &object);
     body.anchor = &anchor;
     body.anchor_joint = std::max(0, model->joint(model->style.anchor));
+    // The hit's emitter: copied for every blow that lands while the last one still plays.
+    engine::Object& hit = scene.CreateObject("Hit", &object);
+    auto& burst = hit.AddComponent<engine::Animation>();
+    burst.play_automatically = false;
+    auto clip = std::make_shared<engine::Clip>();
+    clip->name = "Hit";
+    clip->length = HIT_SECONDS;
+    burst.AddClip(std::move(clip));
+    hit.SetActive(false);
     auto& control = object.AddComponent<ActorControl>();
     control.m_emitAnchors.emplace_back(anchor);
+    control.attackParticle = &hit;
+    control.m_effectSound = voice;
     control.Initialize();
     return &object;
 }
