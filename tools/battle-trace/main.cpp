@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "battle/replay/battle_runner.h"
 #include "battle/replay/battle_script.h"
@@ -41,7 +44,12 @@ int main(int argc, char** argv) {
         return STATUS_FAULT;
     }
 
-    const auto profile = std::filesystem::temp_directory_path() / "battle-trace";
+    // A profile of its own per run, as several may run at once; it is removed again below.
+    const auto profile = std::filesystem::temp_directory_path() / ("battle-trace-" + std::to_string(::getpid()));
+    const auto removeProfile = [&profile] {
+        std::error_code error;
+        std::filesystem::remove_all(profile, error);
+    };
     engine::Host host({.clock = engine::Clock(std::chrono::system_clock::time_point{}, date::locate_zone("UTC")),
                        .seed = 1,
                        .profile = profile});
@@ -49,12 +57,14 @@ int main(int argc, char** argv) {
         const std::optional<std::string> text = ReadFile(path);
         if (!text) {
             fmt::print(stderr, "{}:0: cannot be read\n", path);
+            removeProfile();
             return STATUS_FAULT;
         }
         const std::string name = std::filesystem::path(path).filename().string();
         const auto parsed = sevenfold::ParseBattleScript(name, *text);
         if (const auto* fault = std::get_if<sevenfold::ScriptFault>(&parsed)) {
             fmt::print(stderr, "{}:{}: {}\n", path, fault->line, fault->fault);
+            removeProfile();
             return STATUS_FAULT;
         }
         std::string fault;
@@ -62,10 +72,12 @@ int main(int argc, char** argv) {
         const std::string trace = sevenfold::TraceBattle(std::get<sevenfold::BattleScript>(parsed), &fault, &line);
         if (!fault.empty()) {
             fmt::print(stderr, "{}:{}: {}\n", path, line, fault);
+            removeProfile();
             return STATUS_FAULT;
         }
         fmt::print("{}", trace);
         std::fflush(stdout);
     }
+    removeProfile();
     return 0;
 }
