@@ -56,6 +56,11 @@ void UIScrollPanel::StartGlide(float y) {
     m_displace = 0;
     m_velocity = 0;
     m_gliding = true;
+    ResumeMotion();
+}
+
+void UIScrollPanel::ResumeMotion() {
+    if (m_builded) SuspendWork(engine::Work::LateUpdate, false);
 }
 
 float UIScrollPanel::LocalYOf(const engine::RectTransform& target, bool centered) const {
@@ -117,7 +122,7 @@ void UIScrollPanel::Rebuild() {
     DRAG_PIXELS = std::clamp(int(std::lround(dpi * THRESHOLD_INCH)), DRAG_PIXELS_MIN, DRAG_PIXELS_MAX);
     const auto* own = rectTransform();
     DRAG_STRETCH = (own ? own->rect().height() : 0) * STRETCH_RATIO;
-    SuspendWork(engine::Work::LateUpdate, false);
+    ResumeMotion();
 }
 
 float UIScrollPanel::CursorY(const glm::vec3& world) const {
@@ -163,6 +168,7 @@ void UIScrollPanel::OnRelease(UIInputEvent& event) {
     m_pressed = false;
     m_dragging = false;
     m_displace = 0;
+    ResumeMotion();
 }
 
 void UIScrollPanel::DragPosition(float offset) {
@@ -206,6 +212,9 @@ void UIScrollPanel::LateUpdate() {
         ValidatePosition();
         m_velocity *= std::pow(INERTIA_FRICTION, dt);
         if (std::abs(m_velocity) < VELOCITY_MIN) m_velocity = 0;
+    } else {
+        // At rest a list costs nothing a frame, until a release or a glide sets it moving.
+        SuspendWork(engine::Work::LateUpdate, true);
     }
 }
 

@@ -77,6 +77,7 @@ protected:
 
 private:
     void DragPosition(float offset);
+    void ResumeMotion();
 
     float m_cursorY = 0;
     int m_startY = 0;
