@@ -6,6 +6,7 @@
 #include "engine/canvas/layout_group.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/object.h"
+#include "engine/scene/weak.h"
 
 namespace sevenfold {
 
@@ -42,7 +43,10 @@ UIScrollStrip& UIScrollStrip::SetFocusIndex(std::shared_ptr<DataInt> focus, bool
 
 UIScrollStrip& UIScrollStrip::SetNavigation(std::shared_ptr<DataInt> navigate, UIEvent& event) {
     m_dataNavigate = std::move(navigate);
-    event.AddHandler([this](int argument) { OnNavigation(argument); });
+    // The event outlives any scene, so its handler holds the strip weakly.
+    event.AddHandler([strip = engine::Weak<UIScrollStrip>(*this)](int argument) {
+        if (UIScrollStrip* alive = strip.get()) alive->OnNavigation(argument);
+    });
     return *this;
 }
 

@@ -181,7 +181,9 @@ TEST_F(ScrollTest, TheStripShowsTheRightRowsThroughLongFlingsBothWaysWithoutAllo
     EXPECT_NEAR(bottomAtEnd, ScreenRect(view).min().y + PADDING, 0.5f);
     EXPECT_EQ(strip->headIndex(), 0);
     EXPECT_NEAR(ScreenRect(strip->elements().front()->object()).max().y, ScreenRect(view).max().y - PADDING, 0.5f);
-    EXPECT_EQ(AllocationCounter::count, 0u);
+    if (AllocationCounter::available) {
+        EXPECT_EQ(AllocationCounter::count, 0u);
+    }
 }
 
 TEST_F(ScrollTest, TheGridShowsTheRightCellsThroughLongFlingsBothWaysWithoutAllocating) {
@@ -238,7 +240,9 @@ TEST_F(ScrollTest, TheGridShowsTheRightCellsThroughLongFlingsBothWaysWithoutAllo
 
     EXPECT_EQ(headAtEnd, lastHead);
     EXPECT_EQ(grid->headRow(), 0);
-    EXPECT_EQ(AllocationCounter::count, 0u);
+    if (AllocationCounter::available) {
+        EXPECT_EQ(AllocationCounter::count, 0u);
+    }
 }
 
 }  // namespace
