@@ -26,7 +26,8 @@ TEST(CanvasRatioAdapterTest, TallScreensShiftTowardsMatchingTheWidth) {
         {.width = 9, .height = 19.5f, .match = 0.92f},
         {.width = 9, .height = 21, .match = 0.71f},
     };
-    for (const Case& c : CASES) EXPECT_NEAR(CanvasRatioAdapter::MatchFor(c.width / c.height), c.match, 0.01f) << c.height;
+    for (const Case& c : CASES)
+        EXPECT_NEAR(CanvasRatioAdapter::MatchFor(c.width / c.height), c.match, 0.01f) << c.height;
 }
 
 constexpr const char* SCREEN = R"(
@@ -122,7 +123,8 @@ TEST_F(LayoutTest, FlyersRiseFadeAndGoBackToThePool) {
     engine::SceneFile::reader([](std::string_view resource) -> std::optional<engine::SceneFile::Source> {
         if (resource == "Test/Digits")
             return engine::SceneFile::Source{
-                .text = R"(<template><object name="Digits"><object name="Holder"><Text size="40"/></object></object></template>)",
+                .text =
+                    R"(<template><object name="Digits"><object name="Holder"><Text size="40"/></object></object></template>)",
                 .file = "Digits.xml"};
         auto text = engine::Resources::Load(resource);
         if (!text) return std::nullopt;

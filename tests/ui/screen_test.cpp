@@ -63,8 +63,8 @@ TEST_F(UITest, ClonedElementsKeepTheirTemplatesBindingButNotItsIndex) {
     Declare([&](UIManager& ui) {
         UIScreen& screen = ui.CreateScreen("Screen_States");
         UIControl::BeginSetupScreen(screen);
-        UIControl::Create<UIText>("Rows/Row/Label", names).SetCondition(
-            std::make_shared<DataCondition::IndexInRange>(true));
+        UIControl::Create<UIText>("Rows/Row/Label", names)
+            .SetCondition(std::make_shared<DataCondition::IndexInRange>(true));
         row = &UIControl::Create<UIContainer>("Rows/Row");
         UIControl::EndSetupScreen();
         ui.AddMode(0).AddScreen(screen, -1);
@@ -83,7 +83,8 @@ TEST_F(UITest, ClonedElementsKeepTheirTemplatesBindingButNotItsIndex) {
 
 TEST(UIEventTest, InvokeCallsHandlersInOrderAndLogsBadIdentifiers) {
     std::vector<std::string> logged;
-    const auto previous = engine::SetLogSink([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    const auto previous =
+        engine::SetLogSink([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
     static UIEvent first;
     static UIEvent unheard;
     std::vector<std::string> heard;
