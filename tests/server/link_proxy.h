@@ -52,6 +52,8 @@ private:
         explicit Pair(asio::io_context& io) : client(io), server(io) {}
         asio::ip::tcp::socket client;
         asio::ip::tcp::socket server;
+        std::array<char, 16 * 1024> up{};
+        std::array<char, 16 * 1024> down{};
         void Close() {
             asio::error_code ignored;
             client.close(ignored);
@@ -87,7 +89,7 @@ private:
     asio::awaitable<void> Pipe(std::shared_ptr<Pair> pair, bool upstream) {
         auto& from = upstream ? pair->client : pair->server;
         auto& to = upstream ? pair->server : pair->client;
-        std::array<char, 16 * 1024> chunk{};
+        auto& chunk = upstream ? pair->up : pair->down;
         asio::steady_timer wait(m_io);
         try {
             for (;;) {
