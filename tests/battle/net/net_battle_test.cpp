@@ -16,6 +16,7 @@
 #include "battle/play_setup.h"
 #include "battle/session/battle_values.h"
 #include "battle/session/null_outlets.h"
+#include "data/values/data_time.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "meta/gadget_lists.h"
@@ -37,6 +38,8 @@ constexpr auto CHILD_LIMIT = std::chrono::seconds{90};
 constexpr int FAST_FRAME_US = 300;
 constexpr int TROUBLED_FRAME_US = 2500;
 constexpr int TROUBLE_WITHIN_MS = 1200;
+/// Long enough for the closing handshake's time limit.
+constexpr int CLOSING_FRAMES = 700;
 
 std::string BoardText(const GridItems& grid) {
     std::string text;
@@ -126,6 +129,7 @@ Outcome PlayAsDevice(const services::Endpoint& endpoint, int mode, uint64_t seed
     const auto give_up = std::chrono::steady_clock::now() + CHILD_LIMIT;
     while (!outlets.gameOver && outlets.playErrors == 0 && std::chrono::steady_clock::now() < give_up) {
         host.clock().Tick(FRAME);
+        DataTime::AdvanceTimes();
         session.OnUpdate();
         session.OnLateUpdate();
         if (dynamic_cast<NetEmulator*>(session.netConnect()) != nullptr) outcome.bot = true;
@@ -147,6 +151,12 @@ Outcome PlayAsDevice(const services::Endpoint& endpoint, int mode, uint64_t seed
                 ++played;
             }
         }
+        std::this_thread::sleep_for(std::chrono::microseconds{frame_us});
+    }
+    // The closing handshake goes on after the battle, as it does while the game shows the results.
+    for (int frame = 0; frame < CLOSING_FRAMES; ++frame) {
+        host.clock().Tick(FRAME);
+        session.OnUpdate();
         std::this_thread::sleep_for(std::chrono::microseconds{frame_us});
     }
     outcome.over = outlets.gameOver.has_value();
