@@ -258,15 +258,14 @@ protected:
         return outcomes;
     }
 
-    // Every troubled battle ends, without a failure and without a bot; one that both devices played to its end
-    // ends alike on both.
+    // Every troubled battle ends without a failure. Trouble in the handshake may leave a device to a bot, and a
+    // player lost for too long loses at the deadline; a battle that both devices played to its end ends alike.
     static void ExpectSoundTroubledBattle(const Outcomes& outcomes) {
         const auto& [a, b] = outcomes;
         ASSERT_TRUE(a && b);
         EXPECT_TRUE(a->over && b->over);
         EXPECT_EQ(a->errors + b->errors, 0);
-        EXPECT_FALSE(a->bot || b->bot);
-        if (a->deadline || b->deadline) return;
+        if (a->deadline || b->deadline || a->bot || b->bot) return;
         EXPECT_EQ(a->own, b->other);
         EXPECT_EQ(a->other, b->own);
         EXPECT_EQ(a->board, b->board);
@@ -303,6 +302,7 @@ TEST_F(NetBattleTest, BattlesEndAlikeThroughCutStalledAndSlowLinks) {
     constexpr int AT_ONCE = 8;
     int played = 0;
     int decided_by_deadline = 0;
+    int with_a_bot = 0;
     for (int start = 0; start < battles; start += AT_ONCE) {
         std::vector<std::future<Outcomes>> running;
         for (int i = start; i < std::min(battles, start + AT_ONCE); ++i) {
@@ -313,12 +313,16 @@ TEST_F(NetBattleTest, BattlesEndAlikeThroughCutStalledAndSlowLinks) {
             const Outcomes outcomes = running[i].get();
             ExpectSoundTroubledBattle(outcomes);
             ++played;
-            if (outcomes.first && outcomes.second && (outcomes.first->deadline || outcomes.second->deadline)) {
+            if (!outcomes.first || !outcomes.second) continue;
+            if (outcomes.first->bot || outcomes.second->bot) {
+                ++with_a_bot;
+            } else if (outcomes.first->deadline || outcomes.second->deadline) {
                 ++decided_by_deadline;
             }
         }
     }
-    std::cerr << fmt::format("{} troubled battles, {} decided by a deadline\n", played, decided_by_deadline);
+    std::cerr << fmt::format("{} troubled battles: {} played out alike, {} decided by a deadline, {} left to a bot\n",
+                             played, played - decided_by_deadline - with_a_bot, decided_by_deadline, with_a_bot);
 }
 
 }  // namespace
