@@ -29,6 +29,8 @@ constexpr std::size_t MAX_INCOMING_FRAME = room::MAX_FRAME_SIZE + 1024;
 /// What may wait for a pump; a client that is not pumped for long is gone for the server anyway.
 constexpr std::size_t MAX_ARRIVALS = 4096;
 constexpr std::chrono::milliseconds WATCH_PERIOD{250};
+/// What may wait to be written; a server that takes nothing for this long is as good as gone.
+constexpr std::size_t MAX_WRITE_BYTES = 1024 * 1024;
 constexpr const char* CAUSE_CLIENT = "DisconnectByClientLogic";
 constexpr const char* CAUSE_TIMEOUT = "Timeout";
 constexpr const char* CAUSE_SERVER = "DisconnectByServer";
@@ -70,6 +72,7 @@ struct RemoteRoomClient::Impl {
         wire::FrameDecoder decoder{MAX_INCOMING_FRAME};
         std::array<char, READ_CHUNK> chunk{};
         std::deque<std::string> writes;
+        std::size_t write_bytes = 0;
         bool writing = true;  // until the handshake is done
         bool connected = false;
         bool closed = false;
@@ -120,7 +123,14 @@ struct RemoteRoomClient::Impl {
     void Write(std::uint64_t generation, std::vector<std::string> frames) {
         asio::post(io, [this, generation, frames = std::move(frames)]() mutable {
             if (!link || link->generation != generation || link->closed) return;
-            for (auto& frame : frames) link->writes.push_back(std::move(frame));
+            for (auto& frame : frames) {
+                link->write_bytes += frame.size();
+                link->writes.push_back(std::move(frame));
+            }
+            if (link->write_bytes > MAX_WRITE_BYTES) {
+                link->Close(CAUSE_OVERFLOW);
+                return;
+            }
             if (!link->writing) asio::co_spawn(io, Drain(link), asio::detached);
         });
     }
@@ -196,6 +206,7 @@ struct RemoteRoomClient::Impl {
                 batch.assign(std::make_move_iterator(link->writes.begin()),
                              std::make_move_iterator(link->writes.end()));
                 link->writes.clear();
+                link->write_bytes = 0;
                 buffers.clear();
                 for (const auto& frame : batch) buffers.emplace_back(asio::buffer(frame));
                 co_await asio::async_write(link->stream, buffers, asio::use_awaitable);
