@@ -33,6 +33,12 @@ std::string_view Name(NetConnect::DuplexState state) { return STATE_NAMES.at(sta
 std::string_view Name(NetConnectStatus status) { return STATUS_NAMES.at(static_cast<size_t>(status)); }
 std::string_view Flag(bool value) { return value ? "True" : "False"; }
 
+// A link that went, or an opponent away: play is paused, but a move already under way still sends its commands.
+constexpr bool IsRecoveryStatus(NetConnectStatus status) {
+    return status == NetConnectStatus::ConnectLost || status == NetConnectStatus::ConnectRestore ||
+           status == NetConnectStatus::OpponentLost || status == NetConnectStatus::OpponentRestore;
+}
+
 }  // namespace
 
 NetConnect::NetConnect(INetConnectHandler& handler, int matchId, std::string nickName, const NetProps& propsPlayer,
@@ -381,7 +387,10 @@ void NetConnect::OnFinAck() {
 // --- Commands ---------------------------------------------------------------------------------------------------
 
 void NetConnect::SendCommand(const NetContent& content) {
-    if (!IsPlayStatus(m_status)) {
+    // A command of a move that was under way when the link or the opponent went is numbered and kept like any
+    // other: it is applied here already, so the recovery after the return must bring it over.
+    const bool recovering = m_duplexState == DuplexState::ESTABLISHED && IsRecoveryStatus(m_status);
+    if (!IsPlayStatus(m_status) && !recovering) {
         Trace(Level::Error, fmt::format("Send Command: invalid status {}", Name(m_status)));
         return;
     }
@@ -393,7 +402,7 @@ void NetConnect::SendCommand(const NetContent& content) {
     NetContent ordered = content;
     ordered[KEY_ORDER] = ++m_commandOrder;
     m_sendBuffer.push_back(ordered);
-    if (!Send(EVENT_COMMAND, ToWire(ordered), true)) CriticalError("Send Command: failure");
+    if (!Send(EVENT_COMMAND, ToWire(ordered), true) && !recovering) CriticalError("Send Command: failure");
 }
 
 void NetConnect::OnNetCommand(const json& data, int sender) {
@@ -406,7 +415,7 @@ void NetConnect::OnNetCommand(const json& data, int sender) {
         Trace(Level::Error, "OnNetCommand: unknown sender");
         return;
     }
-    if (!IsPlayStatus(m_status)) {
+    if (!IsPlayStatus(m_status) && !IsRecoveryStatus(m_status)) {
         Trace(Level::Error, fmt::format("OnNetCommand: invalid status {}", Name(m_status)));
         return;
     }
@@ -467,8 +476,14 @@ void NetConnect::OnStateOrderSet(const json& content) {
             order = IntFromWire(*found);
         }
     }
-    if (!order || m_commandOrder >= *order) {
+    if (!order) {
         CriticalError("Invalid recovery data");
+        return;
+    }
+    if (m_commandOrder >= *order) {
+        // The commands came as commands meanwhile: what the opponent took for missing was only on its way.
+        Trace(Level::Warning, "Internal error EVENT_STO_SET");
+        SetStatus(NetConnectStatus::PlayContinue);
         return;
     }
     const auto lost = content.find(std::to_string(KEY_LOSTCMD));

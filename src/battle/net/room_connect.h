@@ -83,6 +83,8 @@ public:
     DuplexState duplexState() const { return m_duplexState; }
     int commandOrder() const { return m_commandOrder; }
     const std::string& opponentId() const { return m_opponentId; }
+    /// The transport to the room service came up at least once.
+    bool netEnabled() const { return m_netEnabled; }
 
 private:
     // --- The room service's callbacks ---

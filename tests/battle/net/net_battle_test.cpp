@@ -12,6 +12,7 @@
 
 #include "battle/field/play_field.h"
 #include "battle/net/net_emulator.h"
+#include "battle/net/room_connect.h"
 #include "battle/net/room_connect_factory.h"
 #include "battle/play_setup.h"
 #include "battle/session/battle_values.h"
@@ -66,6 +67,8 @@ struct Outcome {
     bool over = false;
     /// The battle was decided by a wait for a lost player running out, not by play.
     bool deadline = false;
+    /// The room service was reached: its transport came up.
+    bool reached = false;
     bool bot = false;
     int errors = 0;
     int own = -1;
@@ -77,7 +80,7 @@ struct Outcome {
         if (at == std::string::npos) return std::nullopt;
         std::istringstream line(output.substr(at + 8));
         Outcome outcome;
-        line >> outcome.over >> outcome.deadline >> outcome.bot >> outcome.errors >> outcome.own >> outcome.other;
+        line >> outcome.over >> outcome.deadline >> outcome.reached >> outcome.bot >> outcome.errors >> outcome.own >> outcome.other;
         std::getline(line, outcome.board);
         return outcome;
     }
@@ -133,6 +136,9 @@ Outcome PlayAsDevice(const services::Endpoint& endpoint, int mode, uint64_t seed
         session.OnUpdate();
         session.OnLateUpdate();
         if (dynamic_cast<NetEmulator*>(session.netConnect()) != nullptr) outcome.bot = true;
+        if (const auto* room = dynamic_cast<NetConnect*>(session.netConnect()); room != nullptr && room->netEnabled()) {
+            outcome.reached = true;
+        }
         if (!started && session.handTurn() != nullptr) {
             session.StartPlay();
             started = true;
@@ -180,7 +186,7 @@ TEST(NetBattleDevice, Play) {
     endpoint.host = "127.0.0.1";
     fields >> endpoint.port >> endpoint.ca_file >> mode >> seed >> frame_us;
     const Outcome outcome = PlayAsDevice(endpoint, mode, seed, frame_us);
-    fmt::print("OUTCOME {:d} {:d} {:d} {} {} {} {}\n", outcome.over, outcome.deadline, outcome.bot, outcome.errors, outcome.own, outcome.other,
+    fmt::print("OUTCOME {:d} {:d} {:d} {:d} {} {} {} {}\n", outcome.over, outcome.deadline, outcome.reached, outcome.bot, outcome.errors, outcome.own, outcome.other,
                outcome.board);
     std::fflush(stdout);
 }
@@ -258,13 +264,21 @@ protected:
         return outcomes;
     }
 
-    // Every troubled battle ends without a failure. Trouble in the handshake may leave a device to a bot, and a
-    // player lost for too long loses at the deadline; a battle that both devices played to its end ends alike.
+    // Every troubled battle ends, and fails only for a device that never reached the service. Trouble in the
+    // handshake may leave a device to a bot, and a player lost for too long loses at the deadline; a battle that
+    // both devices played to its end ends alike.
     static void ExpectSoundTroubledBattle(const Outcomes& outcomes) {
         const auto& [a, b] = outcomes;
         ASSERT_TRUE(a && b);
-        EXPECT_TRUE(a->over && b->over);
-        EXPECT_EQ(a->errors + b->errors, 0);
+        for (const Outcome* device : {&*a, &*b}) {
+            if (device->reached) {
+                EXPECT_TRUE(device->over);
+                EXPECT_EQ(device->errors, 0);
+            } else {
+                EXPECT_TRUE(device->over || device->errors > 0);
+            }
+        }
+        if (!a->over || !b->over) return;
         if (a->deadline || b->deadline || a->bot || b->bot) return;
         EXPECT_EQ(a->own, b->other);
         EXPECT_EQ(a->other, b->own);

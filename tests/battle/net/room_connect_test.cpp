@@ -222,7 +222,7 @@ TEST_F(RoomConnectTest, WhatABrokenPeerSendsEndsInFailure) {
         {"a command with a key beyond a byte", NetConnect::EVENT_COMMAND, {{"0", 1}, {"300", 1}}},
         {"an order beyond the integers", NetConnect::EVENT_COMMAND, {{"0", 1LL << 40}}},
         {"an order comparison that is no number", NetConnect::EVENT_STO_CMP, "many"},
-        {"recovery behind us", NetConnect::EVENT_STO_SET, {{"0", 0}, {"1", json::object()}}},
+        {"recovery without its order", NetConnect::EVENT_STO_SET, {{"1", json::object()}}},
         {"recovery without commands", NetConnect::EVENT_STO_SET, {{"0", 2}}},
         {"recovery short of commands", NetConnect::EVENT_STO_SET, {{"0", 3}, {"1", {{"0", {{"0", 1}}}}}}},
         {"recovery far ahead", NetConnect::EVENT_STO_SET, {{"0", 2147483647}, {"1", {{"0", {{"0", 1}}}}}}},
