@@ -45,13 +45,22 @@ const json COMMAND{{"0", 41}, {"1", 3}, {"2", {1, 4, 2, 4}}};
 std::string Frame(const json& message) { return services::wire::EncodeFrame(message).value(); }
 
 std::string Hello(const services::Credentials& device) {
-    return Frame({{"op", room::op::HELLO}, {"app", "bench"}, {"version", "1"}, {"device", device.device_id()},
-                  {"secret", device.secret}, {"name", "Bench"}, {"props", {{"LVL", 3}}}});
+    return Frame({{"op", room::op::HELLO},
+                  {"app", "bench"},
+                  {"version", "1"},
+                  {"device", device.device_id()},
+                  {"secret", device.secret},
+                  {"name", "Bench"},
+                  {"props", {{"LVL", 3}}}});
 }
 
 std::string Join(int mode) {
-    return Frame({{"op", room::op::JOIN}, {"expected", {{"mid", mode}}}, {"props", {{"mid", mode}}},
-                  {"max", 2}, {"playerTtl", 20000}, {"emptyTtl", 20000}});
+    return Frame({{"op", room::op::JOIN},
+                  {"expected", {{"mid", mode}}},
+                  {"props", {{"mid", mode}}},
+                  {"max", 2},
+                  {"playerTtl", 20000},
+                  {"emptyTtl", 20000}});
 }
 
 const std::string EVENT = Frame({{"op", room::op::EVENT}, {"code", 8}, {"content", COMMAND}});
@@ -121,7 +130,7 @@ struct Load {
         auto stream = std::make_shared<TlsStream>(io, tls);
         try {
             co_await stream->lowest_layer().async_connect({asio::ip::make_address("127.0.0.1"), port},
-                                                         asio::use_awaitable);
+                                                          asio::use_awaitable);
             stream->lowest_layer().set_option(asio::ip::tcp::no_delay(true));
             co_await stream->async_handshake(asio::ssl::stream_base::client, asio::use_awaitable);
             const std::string opening_frames = hello + Join(mode);

@@ -80,7 +80,8 @@ struct Outcome {
         if (at == std::string::npos) return std::nullopt;
         std::istringstream line(output.substr(at + 8));
         Outcome outcome;
-        line >> outcome.over >> outcome.deadline >> outcome.reached >> outcome.bot >> outcome.errors >> outcome.own >> outcome.other;
+        line >> outcome.over >> outcome.deadline >> outcome.reached >> outcome.bot >> outcome.errors >> outcome.own >>
+            outcome.other;
         std::getline(line, outcome.board);
         return outcome;
     }
@@ -186,8 +187,8 @@ TEST(NetBattleDevice, Play) {
     endpoint.host = "127.0.0.1";
     fields >> endpoint.port >> endpoint.ca_file >> mode >> seed >> frame_us;
     const Outcome outcome = PlayAsDevice(endpoint, mode, seed, frame_us);
-    fmt::print("OUTCOME {:d} {:d} {:d} {:d} {} {} {} {}\n", outcome.over, outcome.deadline, outcome.reached, outcome.bot, outcome.errors, outcome.own, outcome.other,
-               outcome.board);
+    fmt::print("OUTCOME {:d} {:d} {:d} {:d} {} {} {} {}\n", outcome.over, outcome.deadline, outcome.reached,
+               outcome.bot, outcome.errors, outcome.own, outcome.other, outcome.board);
     std::fflush(stdout);
 }
 
@@ -202,9 +203,8 @@ std::string RunDevice(std::uint16_t port, const std::string& ca, int mode, uint6
     // SEVENFOLD_NET_BATTLE_LOGS names a folder for the devices' logs.
     const char* logs = std::getenv("SEVENFOLD_NET_BATTLE_LOGS");
     const std::string log = logs != nullptr ? fmt::format("{}/device-{}.log", logs, seed) : "/dev/null";
-    const std::string command =
-        fmt::format("{}='{} {} {} {} {}' '{}' --gtest_filter=NetBattleDevice.Play 2>'{}'", CHILD_SPEC, port, ca,
-                    mode, seed, frame_us, SelfPath(), log);
+    const std::string command = fmt::format("{}='{} {} {} {} {}' '{}' --gtest_filter=NetBattleDevice.Play 2>'{}'",
+                                            CHILD_SPEC, port, ca, mode, seed, frame_us, SelfPath(), log);
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> chunk{};
@@ -226,8 +226,9 @@ protected:
         const std::uint16_t direct = config.port;
         auto first = std::async(std::launch::async,
                                 [=] { return RunDevice(first_port ? first_port : direct, ca, mode, seed, frame_us); });
-        auto second = std::async(std::launch::async,
-                                 [=] { return RunDevice(second_port ? second_port : direct, ca, mode, seed + 1, frame_us); });
+        auto second = std::async(std::launch::async, [=] {
+            return RunDevice(second_port ? second_port : direct, ca, mode, seed + 1, frame_us);
+        });
         return {Outcome::Parse(first.get()), Outcome::Parse(second.get())};
     }
 
@@ -320,7 +321,8 @@ TEST_F(NetBattleTest, BattlesEndAlikeThroughCutStalledAndSlowLinks) {
     for (int start = 0; start < battles; start += AT_ONCE) {
         std::vector<std::future<Outcomes>> running;
         for (int i = start; i < std::min(battles, start + AT_ONCE); ++i) {
-            running.push_back(std::async(std::launch::async, [this, i] { return TroubledBattle(i % MODES, 1000 + 2 * i); }));
+            running.push_back(
+                std::async(std::launch::async, [this, i] { return TroubledBattle(i % MODES, 1000 + 2 * i); }));
         }
         for (size_t i = 0; i < running.size(); ++i) {
             SCOPED_TRACE(fmt::format("battle {}", start + static_cast<int>(i)));
