@@ -7,10 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <optional>
-#include <tuple>
+#include <unordered_map>
 
 namespace engine {
 
@@ -52,15 +51,18 @@ int ShapeBuilder::Segments(float radius) const {
 template <class At>
 Shape ShapeBuilder::Grid(int around, int along, At at, bool facets) const {
     Shape shape;
-    std::map<std::tuple<long, long, long>, uint32_t> welded;
+    // Points are welded on a fine lattice; the key packs the three lattice coordinates.
+    std::unordered_map<uint64_t, uint32_t> welded;
+    welded.reserve(size_t(around + 1) * size_t(along + 1));
     std::vector<uint32_t> ids;
     ids.reserve(size_t(around + 1) * size_t(along + 1));
     for (int v = 0; v <= along; ++v) {
         for (int u = 0; u <= around; ++u) {
             const glm::vec3 p = at(u, v);
-            const auto key =
-                std::make_tuple(std::lround(p.x * WELD + WELD_OFFSET), std::lround(p.y * WELD + WELD_OFFSET),
-                                std::lround(p.z * WELD + WELD_OFFSET));
+            constexpr uint64_t BITS = 21;
+            constexpr uint64_t MASK = (uint64_t(1) << BITS) - 1;
+            const auto lattice = [](float v) { return uint64_t(std::lround(v * WELD + WELD_OFFSET)) & MASK; };
+            const uint64_t key = lattice(p.x) | lattice(p.y) << BITS | lattice(p.z) << (2 * BITS);
             auto [found, added] = welded.try_emplace(key, uint32_t(shape.vertices.size()));
             if (added) {
                 shape.vertices.push_back({.position = p, .normal = glm::vec3(0)});

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,12 @@ void Apply(const Shape& host, const glm::mat3& view, const Polygon& polygon, con
         high = std::max(high, v.y);
     }
     const float height = std::max(high - low, NO_LENGTH);
+    glm::vec2 box_min(1e9F);
+    glm::vec2 box_max(-1e9F);
+    for (const glm::vec2 v : shape) {
+        box_min = glm::min(box_min, v);
+        box_max = glm::max(box_max, v);
+    }
     for (size_t k = 0; k + 2 < host.indices.size(); k += 3) {
         const MeshVertex& a = host.vertices[host.indices[k]];
         const MeshVertex& b = host.vertices[host.indices[k + 1]];
@@ -123,6 +130,11 @@ void Apply(const Shape& host, const glm::mat3& view, const Polygon& polygon, con
         const glm::vec2 x(view * a.position);
         const glm::vec2 y(view * b.position);
         const glm::vec2 z(view * c.position);
+        // Most triangles lie nowhere near a small shape: skip them before clipping.
+        if (glm::any(glm::lessThan(glm::max(x, glm::max(y, z)), box_min)) ||
+            glm::any(glm::greaterThan(glm::min(x, glm::min(y, z)), box_max))) {
+            continue;
+        }
         const float area = Cross(y - x, z - x);
         if (std::abs(area) < NO_AREA || (area < 0 && !layer.through)) continue;
         Polygon piece = Clip(shape, CounterClockwise({x, y, z}));
