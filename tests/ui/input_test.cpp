@@ -21,6 +21,7 @@ constexpr float NINE_MM = 57;
 constexpr const char* SCREENS = R"(
     <object name="Screen_Main"><Canvas/><Rect stretch="0 0 0 0"/>
       <object name="Play"><Rect anchors="0.5 0.5 0.5 0.5" size="200 80"/></object>
+      <object name="Over"><Rect anchors="0.5 0.5 0.5 0.5" size="200 80"/></object>
       <object name="Tabs"><Rect anchors="0.5 0 0.5 0" pivot="0.5 0" position="0 100" size="300 60"/>
         <object name="Strip"><Rect stretch="0 0 0 0"/>
           <object name="Selector"><Rect anchors="0 0.5 0 0.5" pivot="0 0.5" size="100 60"/></object>
@@ -43,6 +44,8 @@ protected:
             main = &ui.CreateScreen("Screen_Main");
             UIControl::BeginSetupScreen(*main);
             UIControl::Create<UIButton>("Play").SetId(play).InitDataIndex(7);
+            // Declared after "Play" with the same input order, over it: "Play" is asked first and takes the press.
+            UIControl::Create<UIButton>("Over").SetId(play).InitDataIndex(8);
             tabs = &UIControl::Create<UITabSelector>("Tabs", tab);
             tabs->SetId(tabPicked);
             main->SetSwipeAction(InputSwipe::Down, swipe, 30);

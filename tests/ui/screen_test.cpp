@@ -43,6 +43,7 @@ TEST_F(UITest, ScreenStatesToggleOnlyWhatChanges) {
         ui.AddMode(0).AddScreen(*screen, 0);
     });
     EXPECT_THAT(logged, ElementsAre("Missing UI path: Screen_States/Missing/Path"));
+    logged.clear();
     manager->SetMode(0);
     EXPECT_TRUE(title->visible());
     const int before = shared->refreshes;

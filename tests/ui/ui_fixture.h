@@ -36,6 +36,8 @@ protected:
         });
     }
     void TearDown() override {
+        // A declared path that the scene lacks is a fault of the declaration: a test that expects one clears it.
+        for (const std::string& line : logged) EXPECT_FALSE(line.starts_with("Missing UI path")) << line;
         engine::SetLogSink(previous);
         std::error_code ignored;
         std::filesystem::remove_all(profile, ignored);
