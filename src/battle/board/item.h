@@ -15,8 +15,9 @@ class GridItems;
 
 /// One piece on the board. The rules decide by its colour, its kind, its cell and the marks that run detection and
 /// welding leave on it; what it does when collected is its own `ProcessCollect`. Shared by the grid, the collected
-/// list and its view, so a collected piece lives until it has been scored.
-class Item {
+/// list and its view, so a collected piece lives until it has been scored, and a piece's view keeps it until the
+/// view's last animation has ended.
+class Item : public std::enable_shared_from_this<Item> {
 public:
     Item(int x, int y, int color);
     virtual ~Item() = default;

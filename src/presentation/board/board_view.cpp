@@ -105,7 +105,11 @@ PieceView& BoardView::CreateItemView(Item& item) {
     return view;
 }
 
-void BoardView::RecycleItemView(PieceView& itemView) { m_itemviewCache.Recycle(itemView.typeId(), itemView); }
+void BoardView::RecycleItemView(PieceView& itemView) {
+    // A view that two transitions give back (a removal overtaken by a replacement) goes into the pool once.
+    if (!itemView.object().active_self()) return;
+    m_itemviewCache.Recycle(itemView.typeId(), itemView);
+}
 
 void BoardView::SetBusy(int orderIndex, bool isBusy) {
     if (orderIndex < 0 || orderIndex > LAST_BUSY_BIT) return;

@@ -23,6 +23,8 @@ constexpr float SHOULDER_Y = 7;
 
 void PieceView::Initialize(Item& item, BoardView& field) {
     m_item = &item;
+    m_itemKeep = item.weak_from_this().lock();
+    m_typeId = item.traits ? static_cast<int>(item.traits->type) : static_cast<int>(ItemType::MaxValue);
     m_field = &field;
     m_eAction = {};
     m_freeze = 0;
@@ -35,9 +37,7 @@ void PieceView::Initialize(Item& item, BoardView& field) {
     }
 }
 
-int PieceView::typeId() const {
-    return m_item && m_item->traits ? static_cast<int>(m_item->traits->type) : static_cast<int>(ItemType::MaxValue);
-}
+int PieceView::typeId() const { return m_typeId; }
 
 void PieceView::Update() {
     if (m_freeze > 0) {
@@ -83,6 +83,8 @@ void PieceView::Colorize(uint32_t argb) {
 }
 
 void PieceView::Begin(bool onTop, bool hidden, StepSequence sequence) {
+    // A view already back in the pool would never run the sequence, and its cell would stay busy for good.
+    if (!object().active_self()) return;
     if (m_field && m_item) m_field->SetBusy(m_item->x + 7 * m_item->y, true);
     if (onTop) SetOnTop(true);
     if (hidden) scale(0);
@@ -122,9 +124,8 @@ void PieceView::TransitSwing(Point toward, bool onTop, AudioID sound) {
 }
 
 void PieceView::FallingToItemPos(int queue) {
-    if (m_field && m_item) m_field->SetBusy(m_item->x + 7 * m_item->y, true);
     PutOnShoulder(false);
-    m_eAction = Falling(queue);
+    Begin(false, false, Falling(queue));
 }
 
 void PieceView::ShuffleToItemPos() { Begin(false, false, ShuffleMove()); }

@@ -103,6 +103,10 @@ private:
     StepSequence Shake(float ratio);
 
     Item* m_item = nullptr;
+    // The board may let go of a piece while its view still animates it away (clearing the board, a replacement):
+    // the view keeps it until it is bound to another.
+    std::shared_ptr<Item> m_itemKeep;
+    int m_typeId = 0;
     BoardView* m_field = nullptr;
     StepSequence m_eAction;
     float m_freeze = 0;

@@ -123,6 +123,19 @@ TEST_F(PieceViewTest, AViewFromThePoolStartsFromItsNewPiecesPose) {
     EXPECT_FLOAT_EQ(recycled.transform().local_rotation().w, 1);
 }
 
+// A removal overtaken by a replacement gives its view back once; a late call on a pooled view changes nothing.
+TEST_F(PieceViewTest, AViewGoesBackToThePoolOnce) {
+    Item& old = Put(3, 3, 2);
+    old.view->RemoveInPlace(EffectId::None);
+    Item& fresh = Put(3, 3, 2);
+    fresh.view->AppearReplaceInstant(*old.view);
+    ASSERT_GT(FramesToRest(), 0);
+    ASSERT_FALSE(View(old).object().active_self());
+    old.view->ShakeInPlace(1);
+    EXPECT_FALSE(board.isBusy());
+    EXPECT_NE(&View(Put(0, 0, 2)), &View(Put(1, 0, 2)));
+}
+
 TEST_F(PieceViewTest, ReplacementsRecycleTheOldViewAndLeaveTheNewOneInPlace) {
     const auto replaceWith = [&](auto start) {
         Item& old = Put(3, 3, 2);
