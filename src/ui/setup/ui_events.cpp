@@ -1,0 +1,82 @@
+#include "ui/setup/ui_setup.h"
+
+namespace sevenfold {
+
+// One translation unit defines them all, so they are made in this order, before `main`, and take the identifiers
+// 0 to 73 that the controller and the screens rely on.
+UIEvent UISetup::PressGoBack;
+UIEvent UISetup::TapContinue;
+UIEvent UISetup::PressClosePopup;
+UIEvent UISetup::PressTrophy;
+UIEvent UISetup::PressTrdDouble;
+UIEvent UISetup::ShopAcquireDeal;
+UIEvent UISetup::ShopAcquireItem;
+UIEvent UISetup::ShopGoFocus;
+UIEvent UISetup::ShopGiftBox;
+UIEvent UISetup::ShopBattlePass;
+UIEvent UISetup::MainGoldPass;
+UIEvent UISetup::MainButtonPlay;
+UIEvent UISetup::MainOpenSection;
+UIEvent UISetup::MainSignDoubler;
+UIEvent UISetup::PressCommonTask;
+UIEvent UISetup::PressUserInfo;
+UIEvent UISetup::PressTrophyRoad;
+UIEvent UISetup::PressCoins;
+UIEvent UISetup::PressGems;
+UIEvent UISetup::PressHeroSelect;
+UIEvent UISetup::PressHeroUpgrade;
+UIEvent UISetup::HeroInfoPasses;
+UIEvent UISetup::PressBattleMode;
+UIEvent UISetup::PressBtlAll;
+UIEvent UISetup::SelectGtOpen;
+UIEvent UISetup::SelectGtExit;
+UIEvent UISetup::SelectGadget;
+UIEvent UISetup::SignGtInfinity;
+UIEvent UISetup::PressEditName;
+UIEvent UISetup::CloseEditName;
+UIEvent UISetup::EnterUserName;
+UIEvent UISetup::PressAvrsList;
+UIEvent UISetup::PressUserStat;
+UIEvent UISetup::PressUserLevel;
+UIEvent UISetup::PressSettings;
+UIEvent UISetup::HeroMainInfo;
+UIEvent UISetup::HeroMainPass;
+UIEvent UISetup::HeroMainReplace;
+UIEvent UISetup::PressHeroInfo;
+UIEvent UISetup::InvPressGadget;
+UIEvent UISetup::InvClaimGadget;
+UIEvent UISetup::InvBuyGoldBag;
+UIEvent UISetup::ChangeLbrdType;
+UIEvent UISetup::TapCrownTrophy;
+UIEvent UISetup::PressCrownTrophy;
+UIEvent UISetup::PressAvtrSelect;
+UIEvent UISetup::HeroDelayedPower;
+UIEvent UISetup::PressUpdateGame;
+UIEvent UISetup::BattleCancel;
+UIEvent UISetup::SkillPressed;
+UIEvent UISetup::GadgetPressed;
+UIEvent UISetup::HelpInfoShow;
+UIEvent UISetup::HelpInfoPage;
+UIEvent UISetup::ErrorMsgClose;
+UIEvent UISetup::PressSetMusic;
+UIEvent UISetup::PressSetSound;
+UIEvent UISetup::PressSetNotify;
+UIEvent UISetup::PressContactUs;
+UIEvent UISetup::PressPrivacy;
+UIEvent UISetup::PressTerms;
+UIEvent UISetup::MainButtonTitans;
+UIEvent UISetup::PressTitanIsland;
+UIEvent UISetup::PressTitanBattle;
+UIEvent UISetup::PressTitanClose;
+UIEvent UISetup::PressTitanExtra;
+UIEvent UISetup::PressTitanClaim;
+UIEvent UISetup::ForceTitanStart;
+UIEvent UISetup::PressItemAcquire;
+UIEvent UISetup::OnTutorialFight;
+UIEvent UISetup::PressBetCancel;
+UIEvent UISetup::PressBetConfirm;
+UIEvent UISetup::PressBetSelect;
+UIEvent UISetup::PressBetClaimed;
+UIEvent UISetup::PressBetCollect;
+
+}  // namespace sevenfold
