@@ -1,64 +1,172 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/components.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/render/sprites.h"
+#include "engine/scene/frame_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
+#include "meta/initialize.h"
+#include "meta/setup/avatars_setup.h"
+#include "meta/setup/battles_setup.h"
+#include "meta/setup/gadgets_setup.h"
+#include "meta/setup/heroes_setup.h"
+#include "meta/setup/shop_setup.h"
+#include "meta/setup/tasks_setup.h"
+#include "meta/setup/titans_setup.h"
+#include "meta/setup/trophies_setup.h"
+#include "ui/setup/ui_setup.h"
+#include "ui/ui_event.h"
+#include "ui/ui_control.h"
+#include "ui/ui_manager.h"
+#include "ui/ui_screen.h"
 
 namespace sevenfold {
 namespace {
 
 constexpr const char* ROOT_SCENE = "UI/Root";
-constexpr const char* ROOT_CANVAS = "GameMain/UIRoot/Root Canvas/";
-// Every object that the interface's declaration attaches a control to, by screen: "Screen_X child/path" a line.
-constexpr const char* PATHS_FILE = "tests/app/screen_paths.txt";
 
-std::map<std::string, std::vector<std::string>> DeclaredPaths() {
-    std::map<std::string, std::vector<std::string>> paths;
-    std::ifstream in(PATHS_FILE);
+// A fault and the screen being declared when it was logged ("" outside the screens).
+struct Fault {
+    std::string screen;
     std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line.front() == '#') continue;
-        const size_t space = line.find(' ');
-        paths[line.substr(0, space)].push_back(space == std::string::npos ? "" : line.substr(space + 1));
+};
+
+// The root scene and the whole declaration of the interface over it, with every warning and error it logs.
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Info) return;
+            const UIScreen* screen = UIControl::setupScreen();
+            faults.push_back({.screen = screen ? screen->gameObject().name() : "", .line = std::string(line)});
+        });
+        RegisterComponents();
+        // As at start-up: the lists that mirror the tables are filled before the interface is declared.
+        static const bool initialized = (DataSetup::Initialize(), true);
+        (void)initialized;
     }
-    return paths;
+    void TearDown() override {
+        engine::SetLogSink(previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(profile, ignored);
+    }
+
+    std::filesystem::path profile =
+        std::filesystem::temp_directory_path() / ("sevenfold-screens-" + std::to_string(::getpid()));
+    engine::Host host{{.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
+                       .profile = profile}};
+    std::vector<Fault> faults;
+    engine::LogSink previous;
+    engine::Scene scene;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
 }
 
-// The root scene loads without a fault, and every screen holds every path that its controls are declared on, so
-// that no control of the interface is left without its object.
-TEST(ScreensTest, EveryDeclaredPathExists) {
-    engine::Host host({.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
-                       .profile = std::filesystem::path(::testing::TempDir()) / "screens-profile"});
-    std::vector<std::string> faults;
-    const engine::LogSink previous = engine::SetLogSink([&faults](engine::LogLevel level, std::string_view line) {
-        if (level != engine::LogLevel::Info) faults.emplace_back(line);
-    });
-    RegisterComponents();
-    engine::Scene scene;
-    ASSERT_NE(engine::SceneFile::Load(scene, ROOT_SCENE), nullptr);
-    engine::SetLogSink(previous);
-    EXPECT_TRUE(faults.empty()) << faults.front();
-
-    const auto declared = DeclaredPaths();
-    ASSERT_FALSE(declared.empty()) << PATHS_FILE << " is missing";
-    for (const auto& [screen, paths] : declared) {
-        engine::Object* object = scene.Find(ROOT_CANVAS + screen);
-        ASSERT_NE(object, nullptr) << "no " << screen;
-        for (const std::string& path : paths) {
-            EXPECT_NE(object->Find(path), nullptr) << screen << " has no " << path;
+// A screen missing from the root scene makes each of its controls fail as well: it is reported once, as the missing
+// screen, and the faults that follow from it (its controls, and anchors below it) are left out.
+std::vector<std::string> Condensed(const std::vector<Fault>& faults) {
+    constexpr std::string_view MISSING_SCREEN = "Missing UI path: Root Canvas/Screen_";
+    std::vector<std::string> screens;
+    for (const Fault& fault : faults) {
+        const std::string_view line = fault.line;
+        if (line.starts_with(MISSING_SCREEN) && line.find('/', MISSING_SCREEN.size()) == std::string_view::npos) {
+            screens.push_back(std::string(line.substr(MISSING_SCREEN.size() - std::string_view("Screen_").size())));
         }
     }
-    EXPECT_NE(scene.Find(std::string(ROOT_CANVAS) + "Screen_Tooltip"), nullptr);
-    EXPECT_NE(scene.Find("GameMain/UIRoot/_ASSEMBLY/libraryGadgets"), nullptr);
+    std::vector<std::string> condensed;
+    for (const std::string& screen : screens) condensed.push_back("the root scene has no " + screen);
+    for (const Fault& fault : faults) {
+        // The stand-in of a missing screen is named by its whole path.
+        bool followsMissing = fault.screen.find('/') != std::string::npos;
+        for (const std::string& screen : screens) {
+            followsMissing |= fault.line.find("Root Canvas/" + screen) != std::string::npos;
+        }
+        if (!followsMissing) condensed.push_back((fault.screen.empty() ? "" : fault.screen + ": ") + fault.line);
+    }
+    return condensed;
+}
+
+// Every screen, control, state, mode, tooltip and popup finds its object: a path missing from the scene is logged
+// with its screen, and each such line is listed here.
+TEST_F(ScreensTest, TheWholeDeclarationFindsEveryObject) {
+    ASSERT_NE(engine::SceneFile::Load(scene, ROOT_SCENE), nullptr);
+    EXPECT_TRUE(faults.empty()) << "the root scene: " << Joined(Condensed(faults));
+    faults.clear();
+
+    engine::Object* ui = scene.Find("GameMain/UIRoot");
+    ASSERT_NE(ui, nullptr);
+    UIManager& manager = ui->AddComponent<UIManager>();
+    manager.m_root = ui;
+    manager.Initialize(UISetup::Initialize);
+    engine::FrameRunner(scene).Frame();
+
+    EXPECT_EQ(manager.screens().size(), 39u);
+    for (int mode = 0; mode < int(UISetup::ModeId::MAX_VALUE); ++mode) EXPECT_NE(manager.GetMode(mode), nullptr);
+    const std::vector<std::string> condensed = Condensed(faults);
+    EXPECT_TRUE(condensed.empty()) << condensed.size() << " faults:\n" << Joined(condensed);
+}
+
+// The controller and the battle subscribe by identifier: each event's is its place in the list.
+TEST(UISetupTest, EventsAreNumberedInTheirOrder) {
+    EXPECT_EQ(UISetup::PressGoBack.eventId(), 0);
+    EXPECT_EQ(UISetup::ShopGoFocus.eventId(), 7);
+    EXPECT_EQ(UISetup::HeroDelayedPower.eventId(), 46);
+    EXPECT_EQ(UISetup::SkillPressed.eventId(), 49);
+    EXPECT_EQ(UISetup::GadgetPressed.eventId(), 50);
+    EXPECT_EQ(UISetup::PressBetCollect.eventId(), UISetup::EVENT_COUNT - 1);
+    EXPECT_GE(UIEvent::Count(), UISetup::EVENT_COUNT);
+}
+
+// Every picture and character that a table names is one of the game's resources.
+TEST(UISetupTest, EveryTableResourceResolves) {
+    using namespace DataSetup;
+    std::vector<std::string> missing;
+    const auto image = [&](std::string_view path, std::string_view where) {
+        if (path.empty()) return;
+        const std::string_view name = path.substr(0, path.find('#'));  // a tint may follow the name
+        if (!engine::Sprites::Find(name)) missing.push_back(std::string(where) + ": " + std::string(path));
+    };
+    const auto character = [&](std::string_view path, std::string_view where) {
+        if (!engine::Resources::Contains(path)) missing.push_back(std::string(where) + ": " + std::string(path));
+    };
+    for (const auto& hero : HeroesSetup) {
+        character(hero.assetchr, hero.uid);
+        image(hero.assetimg, hero.uid);
+    }
+    for (const auto& gadget : GadgetsSetup) image(gadget.assetimg, gadget.uid);
+    for (const auto& titan : TitansSetup) {
+        character(titan.character, titan.uid);
+        image(titan.avatar, titan.uid);
+    }
+    for (const auto& battle : BattlesSetup) {
+        image(battle.assetSign, battle.uid);
+        image(battle.assetBack, battle.uid);
+    }
+    for (const auto& variant : ShopVariants) image(variant.assetimg, "shop");
+    for (const auto& trophy : TrophiesSetup) image(trophy.assetimg, trophy.title);
+    for (const auto& task : TaskDescriptors) {
+        image(task.assetimg, task.title);
+        for (const auto& target : task.targetInfos) image(target.assetimg, target.uid);
+    }
+    for (const auto& pack : AvatarPacksSetup) {
+        for (int n = pack.beg; n <= pack.end; ++n) image(std::string(pack.pattern) + std::to_string(n), "avatars");
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " missing:\n" << Joined(missing);
 }
 
 }  // namespace

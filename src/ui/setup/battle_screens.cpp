@@ -6,7 +6,9 @@
 #include <climits>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/maths/color.h"
+#include "engine/scene/object.h"
 #include "meta/values.h"
 #include "ui/characters/ui_character.h"
 #include "ui/controls/ui_animation.h"
@@ -21,6 +23,7 @@
 #include "ui/controls/ui_sprite_library.h"
 #include "ui/controls/ui_suite.h"
 #include "ui/controls/ui_switcher.h"
+#include "ui/controls/ui_tap_screen.h"
 #include "ui/controls/ui_text.h"
 #include "ui/controls/ui_toggle_ctrl.h"
 #include "ui/controls/ui_type_writer.h"
@@ -60,6 +63,20 @@ std::string Slot(std::string_view pattern, int k) {
     std::string path(pattern);
     path.replace(path.find("{0}"), 3, std::to_string(k + 1));
     return path;
+}
+
+// The battle screen's controller on its root; a missing root is an error of the scene, and the controller then sits
+// on an inactive stand-in so that the battle still has a screen to talk to.
+UIBattle& CreateBattleControl(UIScreen& screen, std::string_view path) {
+    engine::Object* root = screen.Find(path);
+    if (!root) {
+        engine::LogError("Missing UI path: {}/{}", screen.gameObject().name(), path);
+        root = &screen.gameObject().CreateChild(std::string(path));
+        root->SetActive(false);
+    }
+    UIBattle& battle = root->AddComponent<UIBattle>();
+    battle.Initialize(screen);
+    return battle;
 }
 
 }  // namespace
@@ -137,8 +154,7 @@ UIScreen& DeclarePlay(UIManager& manager) {
     gadgets.Add<UIHolder>("holder_info", OwnGadgetStates, AnyEq(GADGET_CHOSEN));
     gadgets.Add<UIHolder>("holder_2", OwnGadgetStates, AllNe(GADGET_CHOSEN));
 
-    UIBattle& battle = s.screen().Find("root")->AddComponent<UIBattle>();
-    battle.Initialize(s.screen());
+    UIBattle& battle = CreateBattleControl(s.screen(), "root");
     battle.SetHideOnAttack({"holder_Top/holderScene/holderBottom", "holder_Top/holderInfo/Panel_Info/holderInfoMain",
                             "holder_Footer/content/Play"})
         .SetShowOnAttack({"holder_Footer/content/Skill"})

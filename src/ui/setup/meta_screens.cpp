@@ -18,6 +18,7 @@
 #include "ui/controls/ui_suite.h"
 #include "ui/controls/ui_switcher.h"
 #include "ui/controls/ui_tab_selector.h"
+#include "ui/controls/ui_tap_screen.h"
 #include "ui/controls/ui_text.h"
 #include "ui/controls/ui_toggle_ctrl.h"
 #include "ui/keyboard/ui_keyboard.h"

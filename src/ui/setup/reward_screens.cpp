@@ -14,6 +14,7 @@
 #include "ui/controls/ui_image.h"
 #include "ui/controls/ui_suite.h"
 #include "ui/controls/ui_switcher.h"
+#include "ui/controls/ui_tap_screen.h"
 #include "ui/controls/ui_text.h"
 #include "ui/controls/ui_toggle_ctrl.h"
 #include "ui/setup/screen_setup.h"
