@@ -26,8 +26,8 @@
 #include "meta/setup/titans_setup.h"
 #include "meta/setup/trophies_setup.h"
 #include "ui/setup/ui_setup.h"
-#include "ui/ui_event.h"
 #include "ui/ui_control.h"
+#include "ui/ui_event.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_screen.h"
 
@@ -64,8 +64,8 @@ protected:
 
     std::filesystem::path profile =
         std::filesystem::temp_directory_path() / ("sevenfold-screens-" + std::to_string(::getpid()));
-    engine::Host host{{.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
-                       .profile = profile}};
+    engine::Host host{
+        {.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")), .profile = profile}};
     std::vector<Fault> faults;
     engine::LogSink previous;
     engine::Scene scene;

@@ -43,10 +43,10 @@ using namespace DataSetup;
 using E = UISetup;
 using Logic = UIHolder::LogicOperator;
 
-constexpr int GADGET_CHOSEN = 2;     // a gadget slot whose gadget waits for its target
-constexpr int SKILL_READY = 7;       // stars that charge a hero's skill
-constexpr int LAST_ROUND = 5;        // later rounds are the tie-break
-constexpr int TIME_UP_SECONDS = 4;   // the turn clock counts down aloud from here
+constexpr int GADGET_CHOSEN = 2;    // a gadget slot whose gadget waits for its target
+constexpr int SKILL_READY = 7;      // stars that charge a hero's skill
+constexpr int LAST_ROUND = 5;       // later rounds are the tie-break
+constexpr int TIME_UP_SECONDS = 4;  // the turn clock counts down aloud from here
 constexpr int NO_GADGET = -1;
 constexpr int PLAY_ONLINE = 0;
 constexpr int PLAY_TITAN = 2;
@@ -84,8 +84,9 @@ UIBattle& CreateBattleControl(UIScreen& screen, std::string_view path) {
 UIScreen& DeclarePlay(UIManager& manager) {
     const ScreenSetup s(manager, "Play");
     const Rows scene = s.Within("root/holder_Top/holderScene/");
-    const Rows timer = s.Within("root/holder_Top/holderInfo/Panel_Info/holderInfoTurn/holder_timer/place_timer/"
-                                "Panel_Timer/holder_Timer");
+    const Rows timer = s.Within(
+        "root/holder_Top/holderInfo/Panel_Info/holderInfoTurn/holder_timer/place_timer/"
+        "Panel_Timer/holder_Timer");
     const Rows slider1 = timer.Within("/Slider_Timer_1/");
     const Rows slider2 = timer.Within("/Slider_Timer_2/");
     const Rows info = s.Within("root/holder_Top/holderInfo/Panel_Info/");
@@ -155,12 +156,13 @@ UIScreen& DeclarePlay(UIManager& manager) {
     gadgets.Add<UIHolder>("holder_2", OwnGadgetStates, AllNe(GADGET_CHOSEN));
 
     UIBattle& battle = CreateBattleControl(s.screen(), "root");
-    battle.SetHideOnAttack({"holder_Top/holderScene/holderBottom", "holder_Top/holderInfo/Panel_Info/holderInfoMain",
-                            "holder_Footer/content/Play"})
+    battle
+        .SetHideOnAttack({"holder_Top/holderScene/holderBottom", "holder_Top/holderInfo/Panel_Info/holderInfoMain",
+                          "holder_Footer/content/Play"})
         .SetShowOnAttack({"holder_Footer/content/Skill"})
-        .SetHideOnEnding({"holder_Top/holderScene/holderBottom", "holder_Top/holderInfo/Panel_Info/holderInfoMain/holderRound",
-                          "holder_Top/holderInfo/Panel_Info/holderInfoTurn", "holder_Footer/content",
-                          "holder_Footer/background"});
+        .SetHideOnEnding(
+            {"holder_Top/holderScene/holderBottom", "holder_Top/holderInfo/Panel_Info/holderInfoMain/holderRound",
+             "holder_Top/holderInfo/Panel_Info/holderInfoTurn", "holder_Footer/content", "holder_Footer/background"});
     battle.SetUICharacters(ownHero, foeHero);
     battle.SetCloseupComponents("holder_Top/holderScene", "SceneBackImage", "Hero Place/attackPoint");
 
@@ -199,9 +201,9 @@ UIScreen& DeclarePlay(UIManager& manager) {
     s.Add<UIColorizer>("root/holder_Top/holderInfo", PlayHandActive)
         .SetColors({OWN_TURN_TINT.ToColor(), FOE_TURN_TINT.ToColor()})
         .SetTargets({"Panel_Info", "Panel_Info/holderInfoMain/Score_1", "Panel_Info/holderInfoMain/Score_2",
-                     "Panel_Info/holderInfoMain/holderRound/Panel_Round", "Panel_Info/holderInfoTurn/Panel_Turns_1/Turn1",
-                     "Panel_Info/holderInfoTurn/Panel_Turns_1/Turn2", "Panel_Info/holderInfoTurn/Panel_Turns_2/Turn1",
-                     "Panel_Info/holderInfoTurn/Panel_Turns_2/Turn2",
+                     "Panel_Info/holderInfoMain/holderRound/Panel_Round",
+                     "Panel_Info/holderInfoTurn/Panel_Turns_1/Turn1", "Panel_Info/holderInfoTurn/Panel_Turns_1/Turn2",
+                     "Panel_Info/holderInfoTurn/Panel_Turns_2/Turn1", "Panel_Info/holderInfoTurn/Panel_Turns_2/Turn2",
                      "Panel_Info/holderInfoTurn/holder_timer/place_timer/Panel_Timer"});
     return s.screen();
 }
@@ -256,7 +258,9 @@ UIScreen& DeclareSelectGadgets(UIManager& manager) {
         slot.Add<UIHolder>("BluePortalCircle", GadgetsSelected, At(k), Ne(NO_GADGET));
     }
     // No bound value: an item shows the picture of its own gadget, usable only when its status is exactly 1.
-    item.Add<UISpriteLibrary>("/holder_Gadget/img_gadget").SetDataStatus(GtStatusFlags, true).SetLibrary(GADGET_LIBRARY);
+    item.Add<UISpriteLibrary>("/holder_Gadget/img_gadget")
+        .SetDataStatus(GtStatusFlags, true)
+        .SetLibrary(GADGET_LIBRARY);
     item.Add<UISuite>("", GtStatusFlags)
         .SetShow(Operand::ByteEqual, 0, {"bgr_disabled", "iconLocked"})
         .SetShow(Operand::ByteEqual, 1, {"bgr_active", "holderCounter"})

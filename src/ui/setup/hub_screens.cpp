@@ -27,10 +27,10 @@ using namespace DataSetup;
 using E = UISetup;
 using Logic = UIHolder::LogicOperator;
 
-constexpr int FULL = 1000;            // a ratio in thousandths that has reached its goal
-constexpr int MAX_HERO_LEVEL = 9;     // from this level on a hero shows "Maximum"
-constexpr int NEW_FOR_HOURS = 12;     // a quest or hero is marked new this long
-constexpr int EPIC = 0x1000000;       // the status bit of an epic hero
+constexpr int FULL = 1000;         // a ratio in thousandths that has reached its goal
+constexpr int MAX_HERO_LEVEL = 9;  // from this level on a hero shows "Maximum"
+constexpr int NEW_FOR_HOURS = 12;  // a quest or hero is marked new this long
+constexpr int EPIC = 0x1000000;    // the status bit of an epic hero
 constexpr int QUEST_CARDS = 4;
 
 }  // namespace
@@ -110,8 +110,7 @@ UIScreen& DeclareMain(UIManager& manager) {
     menu.Add<UIHolder>("element_2/marker", HeroLvlUpRatios, AnyEq(FULL));
     menu.Add<UIHolder>("element_3/marker", TimeGetGadget, Stopped())
         .SetSecondCondition(TimeGoldBag, Stopped(), Logic::And);
-    menu.Add<UIHolder>("element_4/marker", BoardClaimState, Ne(0))
-        .SetSecondCondition(CrownsRatio, Eq(FULL), Logic::Or);
+    menu.Add<UIHolder>("element_4/marker", BoardClaimState, Ne(0)).SetSecondCondition(CrownsRatio, Eq(FULL), Logic::Or);
     play.Add<UITopButton>("content1/markerX2", TimeDoubleCups, E::MainSignDoubler, Running());
     info.Add<UIText>("holder_Name/Text", AHO_Name);
     info.Add<UISwitcher>("holder_Affinity/Affinity/bgr/holderIcon", AHO_Affinity);

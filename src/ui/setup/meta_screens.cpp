@@ -36,23 +36,27 @@ namespace {
 using namespace DataSetup;
 using E = UISetup;
 
-constexpr int FULL = 1000;             // a ratio in thousandths that has reached its goal
-constexpr int NEW_FOR_HOURS = 12;      // a quest is marked new this long
-constexpr int NO_DEAL = -1;            // a deal slot without an offer
-constexpr int MAX_USER_LEVEL = 7;      // from this level on the profile shows "holder_Maximum"
-constexpr int EPIC = 0x1000000;        // status bit of an epic avatar or gadget
-constexpr int FRESH = 0x2000000;       // status bit of an avatar or gadget not seen yet
-constexpr int STATIC_IDLE = 7;         // the trophy road's heroes stand still
+constexpr int FULL = 1000;         // a ratio in thousandths that has reached its goal
+constexpr int NEW_FOR_HOURS = 12;  // a quest is marked new this long
+constexpr int NO_DEAL = -1;        // a deal slot without an offer
+constexpr int MAX_USER_LEVEL = 7;  // from this level on the profile shows "holder_Maximum"
+constexpr int EPIC = 0x1000000;    // status bit of an epic avatar or gadget
+constexpr int FRESH = 0x2000000;   // status bit of an avatar or gadget not seen yet
+constexpr int STATIC_IDLE = 7;     // the trophy road's heroes stand still
 constexpr int QUEST_CARDS = 4;
 constexpr int STATISTICS = 6;
 constexpr float TAP_WAIT_SECONDS = 1;
 constexpr const char* GADGET_LIBRARY = "GameMain/UIRoot/_ASSEMBLY/libraryGadgets";
 
 constexpr std::array SHOP_ITEMS = {
-    "holderMain/Viewport/Content/holderPair_1/element_1",       "holderMain/Viewport/Content/holderPair_1/element_2",
-    "holderMain/Viewport/Content/holderPair_2/element_1",       "holderMain/Viewport/Content/holderPair_2/element_2",
-    "holderMain/Viewport/Content/holderPair_Coins_1/element_1", "holderMain/Viewport/Content/holderPair_Coins_1/element_2",
-    "holderMain/Viewport/Content/holderPair_Coins_2/element_1", "holderMain/Viewport/Content/holderPair_Coins_2/element_2",
+    "holderMain/Viewport/Content/holderPair_1/element_1",
+    "holderMain/Viewport/Content/holderPair_1/element_2",
+    "holderMain/Viewport/Content/holderPair_2/element_1",
+    "holderMain/Viewport/Content/holderPair_2/element_2",
+    "holderMain/Viewport/Content/holderPair_Coins_1/element_1",
+    "holderMain/Viewport/Content/holderPair_Coins_1/element_2",
+    "holderMain/Viewport/Content/holderPair_Coins_2/element_1",
+    "holderMain/Viewport/Content/holderPair_Coins_2/element_2",
 };
 
 }  // namespace

@@ -48,6 +48,8 @@ UIMode& Add(UIManager& manager, Mode id) { return manager.AddMode(int(id)); }
 
 }  // namespace
 
+// One mode a paragraph: its screens, then what it sets on entry, its music and its backdrop.
+// clang-format off
 void DeclareModes(UIManager& m, const Declared& d) {
     Add(m, Mode::Main).AddScreen(*d.ShowHero, 0).AddScreen(*d.Header, 0).AddScreen(*d.Main, WHOLE)
         .ApplyDataValue(OwnHeroScenario, Int(SCENARIO_HUB))
@@ -162,6 +164,7 @@ void DeclareModes(UIManager& m, const Declared& d) {
         .SetMusic(AudioID::MUSIC_THEME_LEVEL)
         .HideBackground();
 }
+// clang-format on
 
 void DeclareTooltips(UIManager& m) {
     struct Tooltip {

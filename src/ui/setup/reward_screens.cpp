@@ -177,7 +177,8 @@ UIScreen& DeclareTitan(UIManager& manager) {
     s.Add<UISuite>("content", TitanActiveState)
         .SetShow(Operand::Equal, TITAN_STATE_PLAY, {"holderPlay"})
         .SetShow(Operand::Greater, TITAN_STATE_PLAY, {"holderFinish"})
-        .SetShow(Operand::Equal, TITAN_STATE_ASK, {"holderFinish/states/stateAsk", "holderFinish/holderStars/FireAnimate"})
+        .SetShow(Operand::Equal, TITAN_STATE_ASK,
+                 {"holderFinish/states/stateAsk", "holderFinish/holderStars/FireAnimate"})
         .SetShow(Operand::Equal, TITAN_STATE_OVER, {"holderFinish/states/stateOver"})
         .SetShow(Operand::Equal, TITAN_STATE_WIN, {"holderFinish/states/stateWin"});
     titan.Add<UIText>("holderFooter/info/flag_1/score", TitanActiveWins);

@@ -20,8 +20,7 @@ Condition Make(Args&&... args) {
 
 }  // namespace
 
-ScreenSetup::ScreenSetup(UIManager& manager, std::string_view name)
-    : Rows(""), m_screen(BeginScreen(manager, name)) {}
+ScreenSetup::ScreenSetup(UIManager& manager, std::string_view name) : Rows(""), m_screen(BeginScreen(manager, name)) {}
 
 Condition Eq(int value) { return Make<DataCondition::EqualInt>(value, true); }
 Condition Ne(int value) { return Make<DataCondition::EqualInt>(value, false); }

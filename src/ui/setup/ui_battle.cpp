@@ -188,8 +188,8 @@ void UIBattle::OnGameOver() {
     ResetScene();
     SetGroupVisible(m_hideOnEnding, false);
     // A tie is the local player's defeat, as the settlement counts it.
-    const bool won = DataSetup::PlayHandScore->GetValueAsInteger(LOCAL) >
-                     DataSetup::PlayHandScore->GetValueAsInteger(RIVAL);
+    const bool won =
+        DataSetup::PlayHandScore->GetValueAsInteger(LOCAL) > DataSetup::PlayHandScore->GetValueAsInteger(RIVAL);
     DataSetup::OwnHeroScenario->SetValue(won ? SCENARIO_VICTORY : SCENARIO_DEFEAT);
     DataSetup::FoeHeroScenario->SetValue(won ? SCENARIO_DEFEAT : SCENARIO_VICTORY);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/values/data_str.h"
+#include "engine/core/log.h"
 #include "meta/values.h"
 #include "ui/setup/screens.h"
 #include "ui/ui_manager.h"
@@ -26,7 +27,8 @@ constexpr std::array<std::string_view, 6> HOW_TO_PLAY = {
 
 void FillHowToPlay() {
     std::array<DataPtr, HOW_TO_PLAY.size()> chapters;
-    for (size_t i = 0; i < HOW_TO_PLAY.size(); ++i) chapters[i] = std::make_shared<DataStr>(std::string(HOW_TO_PLAY[i]));
+    for (size_t i = 0; i < HOW_TO_PLAY.size(); ++i)
+        chapters[i] = std::make_shared<DataStr>(std::string(HOW_TO_PLAY[i]));
     DataSetup::HowToPlayСontent->Set(chapters);
 }
 
@@ -79,6 +81,9 @@ screens::Declared DeclareScreens(UIManager& m) {
 }  // namespace
 
 void UISetup::Initialize(UIManager& manager) {
+    // Another event made before ours, at start-up, would shift every identifier that the controller relies on.
+    if (PressGoBack.eventId() != 0)
+        engine::LogError("UI events are misnumbered: the first is {}", PressGoBack.eventId());
     FillHowToPlay();
     const screens::Declared declared = DeclareScreens(manager);
     screens::DeclareModes(manager, declared);
