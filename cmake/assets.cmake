@@ -78,6 +78,7 @@ foreach(group IN LISTS sprite_groups)
     sevenfold_sprite_atlas(${group} ${SEVENFOLD_ASSET_SOURCE} ${sprite_group_${key}})
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/avatars.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/characters.cmake)
 
 # The game's typeface, from the system's fonts, with its glyphs baked as a distance field.
 set(SEVENFOLD_FONT /usr/share/fonts/opentype/league-spartan/LeagueSpartan-Black.otf)

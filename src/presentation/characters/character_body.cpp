@@ -152,7 +152,7 @@ void CharacterBody::Draw(engine::DrawList& list) {
     hull.hull_shade = glm::vec3(0);
     hull.depth = DARK_HULL_DEPTH * unit;
     list.Add(hull);
-    DrawHalos(list, face);
+    if (halos) DrawHalos(list, face);
 }
 
 void CharacterBody::DrawHalos(engine::DrawList& list, std::string_view face) const {

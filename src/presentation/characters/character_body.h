@@ -40,6 +40,8 @@ public:
     /// to face the other way.
     float facing = 1;
     float yaw = 0;
+    /// Whether the soft halos are drawn (they need the game's sprites).
+    bool halos = true;
     /// Kept at the attack's point on the joint `anchor_joint`, where hits come from.
     engine::Weak<engine::Object> anchor;
     int anchor_joint = 0;

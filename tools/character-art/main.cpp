@@ -1,0 +1,148 @@
+// Renders every hero from its character model, in its idle pose, into an SVG that holds the picture, so that the
+// sprite baker puts it on an atlas page like the drawn sprites: the heroes' illustrations
+// ("Illustrations/Units/unit_N"). The models are read from the source assets, since the baked ones are indexed only
+// after the sprites.
+//
+//     character-art ASSETS OUT_FOLDER
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/host.h"
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/frame_runner.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "meta/setup/heroes_setup.h"
+#include "presentation/characters/character_body.h"
+#include "presentation/characters/character_model.h"
+
+namespace {
+
+constexpr int BAD_USAGE = 2;
+constexpr int FAILED = 1;
+// The picture's pixels and the size it is declared at in the SVG (the baker scales SVG units by 1.5).
+constexpr glm::ivec2 PIXELS{384, 480};
+constexpr glm::vec2 UNITS{256, 320};
+constexpr float FIGURE_SCALE = 160;
+constexpr float FOOT = 40;
+// A little left of the middle, since most heroes hold their prop out to their left (the picture's right).
+constexpr float CENTRE = 0.45F;
+constexpr float BYTE = 255;
+
+std::optional<std::string> Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Base64(const std::string& bytes) {
+    static constexpr char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const uint32_t n =
+            uint32_t(uint8_t(bytes[i])) << 16 | uint32_t(uint8_t(bytes[i + 1])) << 8 | uint8_t(bytes[i + 2]);
+        for (int k = 18; k >= 0; k -= 6) out += DIGITS[(n >> k) & 63];
+    }
+    if (i < bytes.size()) {
+        uint32_t n = uint32_t(uint8_t(bytes[i])) << 16;
+        if (i + 1 < bytes.size()) n |= uint32_t(uint8_t(bytes[i + 1])) << 8;
+        out += DIGITS[(n >> 18) & 63];
+        out += DIGITS[(n >> 12) & 63];
+        out += i + 1 < bytes.size() ? DIGITS[(n >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+/// The figure drawn on `background`.
+std::optional<engine::Image> Render(const std::shared_ptr<const sevenfold::CharacterModel>& model,
+                                    glm::vec4 background) {
+    engine::Scene scene;
+    engine::Object& object = scene.CreateObject("Hero");
+    object.transform().local_position({float(PIXELS.x) * CENTRE, FOOT, 0});
+    object.transform().local_scale(glm::vec3(FIGURE_SCALE));
+    auto& body = object.AddComponent<sevenfold::CharacterBody>();
+    body.model = model;
+    body.halos = false;
+    body.Show(model->style.poses + "-idle", "idle");
+    engine::FrameRunner runner(scene);
+    engine::DrawList list;
+    runner.Frame(&list);
+    list.camera = {.center = glm::vec2(PIXELS) / 2.0F, .half_height = float(PIXELS.y) / 2, .near = -1000, .far = 1000};
+    list.background = background;
+    std::string error;
+    auto image = engine::RenderToImage(list, PIXELS, &error);
+    if (!image) std::fprintf(stderr, "character-art: %s\n", error.c_str());
+    return image;
+}
+
+/// The figure with its coverage: drawn once on black and once on white, the difference is what shows through.
+std::optional<engine::Image> Cutout(const std::shared_ptr<const sevenfold::CharacterModel>& model) {
+    auto black = Render(model, {0, 0, 0, 1});
+    auto white = Render(model, {1, 1, 1, 1});
+    if (!black || !white) return std::nullopt;
+    for (size_t i = 0; i + 3 < black->pixels.size(); i += 4) {
+        float cover = 0;
+        for (int c = 0; c < 3; ++c) cover += 1 - (float(white->pixels[i + c]) - float(black->pixels[i + c])) / BYTE;
+        cover = std::clamp(cover / 3, 0.0F, 1.0F);
+        for (int c = 0; c < 3; ++c) {
+            const float value = cover > 0 ? float(black->pixels[i + c]) / cover : 0;
+            black->pixels[i + c] = uint8_t(std::clamp(value, 0.0F, BYTE));
+        }
+        black->pixels[i + 3] = uint8_t(std::lround(cover * BYTE));
+    }
+    return black;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: character-art ASSETS OUT_FOLDER\n");
+        return BAD_USAGE;
+    }
+    const std::filesystem::path assets = argv[1];
+    const std::filesystem::path out = argv[2];
+    engine::Host host({.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
+                       .profile = std::filesystem::temp_directory_path() / "character-art-profile"});
+    std::filesystem::create_directories(out);
+    const auto rig = Read(assets / "Characters/Rig.xml");
+    if (!rig) {
+        std::fprintf(stderr, "character-art: no rig in %s\n", assets.c_str());
+        return FAILED;
+    }
+    int index = 1;
+    for (const auto& hero : sevenfold::DataSetup::HeroesSetup) {
+        const std::filesystem::path source = assets / (std::string(hero.assetchr) + ".xml");
+        const auto text = Read(source);
+        std::string error;
+        const auto model = text ? sevenfold::CharacterModel::Build(*text, *rig, error) : nullptr;
+        if (!model) {
+            std::fprintf(stderr, "%s: %s\n", source.c_str(), text ? error.c_str() : "cannot be read");
+            return FAILED;
+        }
+        const auto picture = Cutout(model);
+        const std::filesystem::path png = out / ("unit_" + std::to_string(index) + ".png");
+        if (!picture || !picture->WritePng(png)) return FAILED;
+        const auto bytes = Read(png);
+        std::filesystem::remove(png);
+        std::ofstream svg(out / ("unit_" + std::to_string(index) + ".svg"));
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << UNITS.x << "\" height=\"" << UNITS.y
+            << "\" viewBox=\"0 0 " << UNITS.x << " " << UNITS.y << "\"><image width=\"" << UNITS.x << "\" height=\""
+            << UNITS.y << "\" href=\"data:image/png;base64," << Base64(bytes.value_or("")) << "\"/></svg>\n";
+        if (!svg) return FAILED;
+        ++index;
+    }
+    return 0;
+}
