@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/components.h"
@@ -25,6 +26,7 @@
 #include "meta/setup/tasks_setup.h"
 #include "meta/setup/titans_setup.h"
 #include "meta/setup/trophies_setup.h"
+#include "meta/values.h"
 #include "ui/setup/ui_setup.h"
 #include "ui/ui_control.h"
 #include "ui/ui_event.h"
@@ -66,9 +68,30 @@ protected:
         std::filesystem::temp_directory_path() / ("sevenfold-screens-" + std::to_string(::getpid()));
     engine::Host host{
         {.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")), .profile = profile}};
+    /// Loads the root scene and declares the interface over it, as the first frame of the game does.
+    UIManager& Declare() {
+        EXPECT_NE(engine::SceneFile::Load(scene, ROOT_SCENE), nullptr);
+        engine::Object* ui = scene.Find("GameMain/UIRoot");
+        EXPECT_NE(ui, nullptr);
+        if (!ui) ui = &scene.CreateObject("UIRoot");
+        UIManager& manager = ui->AddComponent<UIManager>();
+        manager.m_root = ui;
+        manager.Initialize(UISetup::Initialize);
+        runner.Frame();
+        return manager;
+    }
+    UIScreen& Screen(UIManager& manager, std::string_view name) {
+        for (const auto& screen : manager.screens()) {
+            if (screen->gameObject().name() == "Screen_" + std::string(name)) return *screen;
+        }
+        ADD_FAILURE() << "no screen " << name;
+        return *manager.screens().front();
+    }
+
     std::vector<Fault> faults;
     engine::LogSink previous;
     engine::Scene scene;
+    engine::FrameRunner runner{scene};
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -104,21 +127,45 @@ std::vector<std::string> Condensed(const std::vector<Fault>& faults) {
 // Every screen, control, state, mode, tooltip and popup finds its object: a path missing from the scene is logged
 // with its screen, and each such line is listed here.
 TEST_F(ScreensTest, TheWholeDeclarationFindsEveryObject) {
-    ASSERT_NE(engine::SceneFile::Load(scene, ROOT_SCENE), nullptr);
-    EXPECT_TRUE(faults.empty()) << "the root scene: " << Joined(Condensed(faults));
-    faults.clear();
-
-    engine::Object* ui = scene.Find("GameMain/UIRoot");
-    ASSERT_NE(ui, nullptr);
-    UIManager& manager = ui->AddComponent<UIManager>();
-    manager.m_root = ui;
-    manager.Initialize(UISetup::Initialize);
-    engine::FrameRunner(scene).Frame();
+    UIManager& manager = Declare();
 
     EXPECT_EQ(manager.screens().size(), 39u);
     for (int mode = 0; mode < int(UISetup::ModeId::MAX_VALUE); ++mode) EXPECT_NE(manager.GetMode(mode), nullptr);
     const std::vector<std::string> condensed = Condensed(faults);
     EXPECT_TRUE(condensed.empty()) << condensed.size() << " faults:\n" << Joined(condensed);
+}
+
+// Modes show their screens and set their values each time they are entered, the back stack's included; the power
+// boost raises its delayed event 2.1 s after it opens.
+TEST_F(ScreensTest, ModesSetTheirValuesOnEntry) {
+    UIManager& manager = Declare();
+    using Mode = UISetup::ModeId;
+    manager.SetMode(int(Mode::Main));
+    runner.Frame();
+    EXPECT_TRUE(Screen(manager, "Main").visible());
+    EXPECT_TRUE(Screen(manager, "Header").Find("holder_Buttons")->active_self());
+    EXPECT_FALSE(Screen(manager, "Header").Find("btn_Back")->active_self());
+
+    DataSetup::LeadersType->SetValue(1);
+    DataSetup::LeadersStatus->SetValue(1);
+    manager.NextMode(int(Mode::Leaders));
+    EXPECT_EQ(DataSetup::LeadersType->GetValueAsInteger(), 0);
+    EXPECT_EQ(DataSetup::LeadersStatus->GetValueAsInteger(), 0);
+    EXPECT_EQ(DataSetup::HeaderTitle->GetValueAsString(), "LEADERBOARD");
+    EXPECT_FALSE(Screen(manager, "Main").visible());
+
+    for (const auto& [mode, kind] : {std::pair{Mode::Battles, 0}, {Mode::TutorialEntry, 1}, {Mode::TitanWorlds, 2}}) {
+        manager.SetMode(int(mode));
+        EXPECT_EQ(DataSetup::TitanPlayActive->GetValueAsInteger(), kind) << int(mode);
+    }
+
+    int delayed = -1;
+    UISetup::HeroDelayedPower.AddHandler([&delayed](int argument) { delayed = argument; });
+    manager.SetMode(int(Mode::HeroAddPower));
+    for (int frame = 0; frame < 120; ++frame) runner.Frame();
+    EXPECT_EQ(delayed, -1) << "too early";
+    for (int frame = 0; frame < 12; ++frame) runner.Frame();
+    EXPECT_EQ(delayed, 0);
 }
 
 // The controller and the battle subscribe by identifier: each event's is its place in the list.
