@@ -13,7 +13,8 @@ namespace sevenfold {
 void UIScrollStrip::OnInitialize() {
     UIScrollPanel::OnInitialize();
     const auto* own = rectTransform();
-    m_heightView = own ? own->rect().height() : 0;
+    // A view not laid out yet may be inverted; it holds no rows then.
+    m_heightView = own ? std::max(own->rect().height(), 0.0f) : 0;
     m_paddingTop = 0;
     m_headIndex = 0;
     m_Elements.clear();
