@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/host.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "meta/setup/heroes_setup.h"
+#include "meta/setup/titans_setup.h"
 #include "presentation/characters/character_body.h"
 #include "presentation/characters/character_model.h"
 
@@ -143,6 +145,17 @@ int main(int argc, char** argv) {
             << UNITS.y << "\" href=\"data:image/png;base64," << Base64(bytes.value_or("")) << "\"/></svg>\n";
         if (!svg) return FAILED;
         ++index;
+    }
+    std::vector<std::string> others{"Characters/Sensei"};
+    for (const auto& titan : sevenfold::DataSetup::TitansSetup) others.emplace_back(titan.character);
+    for (const std::string& path : others) {
+        const std::filesystem::path source = assets / (path + ".xml");
+        const auto text = Read(source);
+        std::string error;
+        if (!text || !sevenfold::CharacterModel::Build(*text, *rig, error)) {
+            std::fprintf(stderr, "%s: %s\n", source.c_str(), text ? error.c_str() : "cannot be read");
+            return FAILED;
+        }
     }
     return 0;
 }
