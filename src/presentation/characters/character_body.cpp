@@ -51,33 +51,40 @@ float CharacterBody::MotionLength(int motion) const {
     return motion >= 0 && size_t(motion) < motions.size() ? motions[size_t(motion)].length : 1;
 }
 
-CharacterModel::Pose CharacterBody::Sample(int motion, float time, std::string& expression, float& lift) const {
+void CharacterBody::Sample(int motion, float time, std::string_view& expression, float& lift,
+                           CharacterModel::Pose& out) const {
     const Motion& m = motions[size_t(motion)];
-    if (m.keys.empty()) return model->rest();
+    if (m.keys.empty()) {
+        out.joints.assign(model->joints.size(), {});
+        return;
+    }
     size_t i = 0;
     while (i + 1 < m.keys.size() && m.keys[i + 1].time <= time) ++i;
     const Key& a = m.keys[i];
     expression = a.expression;
     if (i + 1 >= m.keys.size()) {
         lift = a.lift;
-        return poses[size_t(a.pose)];
+        out.yaw = poses[size_t(a.pose)].yaw;
+        out.joints = poses[size_t(a.pose)].joints;
+        return;
     }
     const Key& b = m.keys[i + 1];
     const float t = Ease(std::clamp((time - a.time) / std::max(b.time - a.time, 1e-4F), 0.0F, 1.0F));
     lift = glm::mix(a.lift, b.lift, t);
-    return CharacterModel::Blend(poses[size_t(a.pose)], poses[size_t(b.pose)], t);
+    CharacterModel::Blend(poses[size_t(a.pose)], poses[size_t(b.pose)], t, out);
 }
 
 void CharacterBody::ShowMotions(int from, float from_time, int to, float to_time, float weight) {
     if (!model || from < 0 || size_t(from) >= motions.size()) return;
-    std::string expression;
+    std::string_view expression = "idle";
     float lift = 0;
-    m_pose = Sample(from, from_time, expression, lift);
+    Sample(from, from_time, expression, lift, m_pose);
     m_breath = motions[size_t(from)].breath;
     if (to >= 0 && size_t(to) < motions.size()) {
-        std::string next;
+        std::string_view next = "idle";
         float next_lift = 0;
-        m_pose = CharacterModel::Blend(m_pose, Sample(to, to_time, next, next_lift), weight);
+        Sample(to, to_time, next, next_lift, m_next);
+        CharacterModel::Blend(m_pose, m_next, weight, m_pose);
         lift = glm::mix(lift, next_lift, weight);
         m_breath = glm::mix(m_breath, motions[size_t(to)].breath, weight);
         if (weight >= 0.5F) expression = next;
@@ -98,7 +105,10 @@ void CharacterBody::Update() {
 
 void CharacterBody::LateUpdate() {
     if (!model || !model->mesh) return;
-    CharacterModel::Pose pose = m_pose.joints.empty() ? model->pose("idle") : m_pose;
+    // Copied into storage kept from frame to frame, so that a frame allocates nothing.
+    m_drawn.yaw = m_pose.joints.empty() ? model->pose("idle").yaw : m_pose.yaw;
+    m_drawn.joints = m_pose.joints.empty() ? model->pose("idle").joints : m_pose.joints;
+    CharacterModel::Pose& pose = m_drawn;
     // The breath lifts the chest and widens it a little.
     const float breath = std::sin(m_clock * 2 * glm::pi<float>() / BREATH_PERIOD) * m_breath;
     if (const int chest = model->joint("chest"); chest >= 0 && size_t(chest) < pose.joints.size()) {

@@ -58,9 +58,11 @@ public:
 
 private:
     void DrawHalos(engine::DrawList& list, std::string_view face) const;
-    CharacterModel::Pose Sample(int motion, float time, std::string& expression, float& lift) const;
+    void Sample(int motion, float time, std::string_view& expression, float& lift, CharacterModel::Pose& out) const;
 
     CharacterModel::Pose m_pose;
+    CharacterModel::Pose m_next;
+    CharacterModel::Pose m_drawn;
     std::string m_expression = "idle";
     float m_lift = 0;
     float m_breath = 1;

@@ -466,14 +466,19 @@ const CharacterModel::Pose& CharacterModel::pose(std::string_view name) const {
 }
 
 CharacterModel::Pose CharacterModel::Blend(const Pose& a, const Pose& b, float t) {
-    Pose out = a;
+    Pose out;
+    Blend(a, b, t, out);
+    return out;
+}
+
+void CharacterModel::Blend(const Pose& a, const Pose& b, float t, Pose& out) {
+    if (&out != &a) out.joints = a.joints;
     out.yaw = glm::mix(a.yaw, b.yaw, t);
     for (size_t j = 0; j < out.joints.size() && j < b.joints.size(); ++j) {
         out.joints[j].move = glm::mix(a.joints[j].move, b.joints[j].move, t);
         out.joints[j].rotation = glm::normalize(glm::slerp(a.joints[j].rotation, b.joints[j].rotation, t));
         out.joints[j].scale = glm::mix(a.joints[j].scale, b.joints[j].scale, t);
     }
-    return out;
 }
 
 CharacterModel::Pose CharacterModel::Overlay(const Pose& base, const Pose& over) {

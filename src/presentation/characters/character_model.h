@@ -90,6 +90,8 @@ public:
     Pose rest() const;
     /// From `a` (t = 0) to `b` (t = 1), or beyond either end to exaggerate.
     static Pose Blend(const Pose& a, const Pose& b, float t);
+    /// The same into `out`, which keeps its storage: what a frame uses, so that it allocates nothing.
+    static void Blend(const Pose& a, const Pose& b, float t, Pose& out);
     /// `base` with the joints that `over` gives taken from it.
     static Pose Overlay(const Pose& base, const Pose& over);
     /// World placements of the joints in model space for a pose.
