@@ -14,7 +14,7 @@ class EffectsTest : public testing::BoardFixture {
 protected:
     EffectDriver& driver() { return stage->effects(); }
     /// Seconds of play until the effect stops, at most `limit`.
-    float SecondsToStop(const EffectMotion& effect, float limit = 10) {
+    float SecondsToStop(const VisualEffect& effect, float limit = 10) {
         float time = 0;
         while (effect.isPlaying() && time < limit) {
             runner.Frame();
@@ -29,7 +29,7 @@ TEST_F(EffectsTest, EveryEffectEndsByItself) {
     for (int id = 1; id <= static_cast<int>(EffectId::DebrisSplash); ++id) {
         const auto effect = static_cast<EffectId>(id);
         if (effect == EffectId::TutorialSwap || effect == EffectId::DropBomb) continue;
-        EffectMotion* started = driver().StartEffect(effect, {0, 0, -5}, {2, 1, -5});
+        VisualEffect* started = driver().StartEffect(effect, {0, 0, -5}, {2, 1, -5});
         ASSERT_NE(started, nullptr) << EffectName(effect);
         const float seconds = SecondsToStop(*started);
         EXPECT_LT(seconds, 4.0f) << EffectName(effect);
@@ -39,8 +39,8 @@ TEST_F(EffectsTest, EveryEffectEndsByItself) {
 }
 
 TEST_F(EffectsTest, StartsReuseAnInstanceOnceItHasEnded) {
-    EffectMotion* first = driver().StartEffect(EffectId::SparkPoint, {0, 0, -5});
-    EffectMotion* second = driver().StartEffect(EffectId::SparkPoint, {1, 0, -5});
+    VisualEffect* first = driver().StartEffect(EffectId::SparkPoint, {0, 0, -5});
+    VisualEffect* second = driver().StartEffect(EffectId::SparkPoint, {1, 0, -5});
     EXPECT_NE(first, second);
     SecondsToStop(*first);
     SecondsToStop(*second);
@@ -52,14 +52,14 @@ TEST_F(EffectsTest, StartsReuseAnInstanceOnceItHasEnded) {
 
 TEST_F(EffectsTest, MotionClocks) {
     // A projectile with nowhere to go is there at once and stops in the next frame.
-    EffectMotion* still = driver().StartEffect(EffectId::FireballLarge, {1, 1, -5}, {1, 1, -5});
+    VisualEffect* still = driver().StartEffect(EffectId::FireballLarge, {1, 1, -5}, {1, 1, -5});
     runner.Frame();
     EXPECT_TRUE(still->isPlaying());
     EXPECT_EQ(still->transform().position(), glm::vec3(1, 1, -5));
     runner.Frame();
     EXPECT_FALSE(still->isPlaying());
     // A charge rests on its meter from 0.5 s and stops after 1.2 s.
-    EffectMotion* charge = driver().StartEffect(EffectId::ChargeSkill_1, {0, 0, -5}, {2, 4, -5});
+    VisualEffect* charge = driver().StartEffect(EffectId::ChargeSkill_1, {0, 0, -5}, {2, 4, -5});
     runner.RunFor(0.55f);
     EXPECT_EQ(glm::vec2(charge->transform().position()), glm::vec2(2, 4));
     EXPECT_NEAR(SecondsToStop(*charge) + 0.55f, 1.2f + 0.05f, 0.05f);
@@ -71,7 +71,7 @@ TEST_F(EffectsTest, MotionClocks) {
 TEST_F(EffectsTest, FrameCountedMotionsKeepTheirPaceAtAnyRate) {
     const auto at = [&](float rate, float seconds) {
         runner.step(1.0f / rate);
-        EffectMotion* trail = driver().StartEffect(EffectId::GlowTrail, {0, 0, -5}, {4, 0, -5});
+        VisualEffect* trail = driver().StartEffect(EffectId::GlowTrail, {0, 0, -5}, {4, 0, -5});
         runner.RunFor(seconds);
         const float x = trail->transform().position().x;
         trail->Stop();
@@ -82,7 +82,7 @@ TEST_F(EffectsTest, FrameCountedMotionsKeepTheirPaceAtAnyRate) {
 }
 
 TEST_F(EffectsTest, VariantsAndOverlaysChooseTheLook) {
-    EffectMotion* dice = driver().StartEffect(EffectId::CollectDice, {0, 0, -5}, 5, 0xFF00A000u);
+    VisualEffect* dice = driver().StartEffect(EffectId::CollectDice, {0, 0, -5}, 5, 0xFF00A000u);
     engine::ParticleSystem* face = dice->particles();
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->frame, 4);  // the face with five pips

@@ -16,7 +16,7 @@
 #include "meta/initialize.h"
 #include "presentation/board/board_presentation.h"
 #include "presentation/board/board_stage.h"
-#include "presentation/board/board_view.h"
+#include "presentation/board/field_view.h"
 #include "presentation/components.h"
 #include "tools/bench/allocations.h"
 #include "tools/bench/figure.h"
@@ -54,7 +54,7 @@ void MeasureBoard() {
             frameMs.push_back(std::chrono::duration<double, std::milli>(now - start).count());
             drawCalls = std::max(drawCalls, batched.batches.size());
             const uint64_t made = bench::Allocations() - allocations;
-            const sevenfold::BoardView* board = stage.presentation().board();
+            const sevenfold::FieldView* board = stage.presentation().board();
             if (board && !board->isBusy()) restAllocations.push_back(made);
             list.Clear();
             start = Clock::now();

@@ -8,7 +8,7 @@
 #include "engine/scene/frame_runner.h"
 #include "presentation/board/board_presentation.h"
 #include "presentation/board/board_stage.h"
-#include "presentation/board/board_view.h"
+#include "presentation/board/field_view.h"
 #include "tools/playtest/playtest.h"
 
 namespace playtest {
@@ -30,7 +30,7 @@ void RunBattles(int only, uint64_t seed, const std::string& shots) {
         engine::FrameRunner runner(scene);
         sevenfold::BoardStage stage(scene);
         const auto shoot = [&](int frame) {
-            sevenfold::BoardView* board = stage.presentation().board();
+            sevenfold::FieldView* board = stage.presentation().board();
             if (shots.empty() || !board || frame % SHOT_EVERY != 0 || frame > SHOTS_UNTIL) return;
             engine::DrawList list;
             runner.Frame(&list);

@@ -102,7 +102,7 @@ struct Shot {
 
 // What a tile starts an effect with: a source at its left and a target at its right for the kinds that move or
 // span, a variant for the messages and the dice.
-EffectMotion* StartShot(EffectDriver& driver, const Shot& shot, glm::vec3 centre, engine::Object& anchor) {
+VisualEffect* StartShot(EffectDriver& driver, const Shot& shot, glm::vec3 centre, engine::Object& anchor) {
     constexpr float REACH = 1.5f;
     const glm::vec3 src = centre - glm::vec3(REACH, 0, 0);
     const glm::vec3 dst = centre + glm::vec3(REACH, 0.3f, 0);
@@ -173,7 +173,7 @@ bool WriteEffects(const std::filesystem::path& dir) {
     }
     std::optional<engine::Image> sheet;
     for (size_t m = 0; m < MOMENTS.size(); ++m) {
-        std::vector<EffectMotion*> started;
+        std::vector<VisualEffect*> started;
         for (size_t i = 0; i < shots.size(); ++i)
             started.push_back(StartShot(stage.effects(), shots[i], tile(i, m), anchor));
         runner.RunFor(MOMENTS[m]);
@@ -195,7 +195,7 @@ bool WriteEffects(const std::filesystem::path& dir) {
                             static_cast<int>((x0 + TILE_W) / width * static_cast<float>(size.x)));
             }
         }
-        for (EffectMotion* effect : started) {
+        for (VisualEffect* effect : started) {
             if (effect && effect->isPlaying()) effect->Stop();
         }
         runner.Frame();

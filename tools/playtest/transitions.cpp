@@ -13,8 +13,8 @@
 #include "engine/scene/object.h"
 #include "presentation/board/board_presentation.h"
 #include "presentation/board/board_stage.h"
-#include "presentation/board/board_view.h"
-#include "presentation/board/piece_view.h"
+#include "presentation/board/field_view.h"
+#include "presentation/board/item_view.h"
 #include "tools/playtest/playtest.h"
 
 namespace playtest {
@@ -30,7 +30,7 @@ constexpr int SKILL_COLOR = 0;
 
 /// A little board for one transition: the pieces it needs, made as the battle makes them.
 struct Bench {
-    BoardView& board;
+    FieldView& board;
     std::vector<std::shared_ptr<Item>> items;
 
     Item& Put(int x, int y, int color, ItemType type = ItemType::MaxValue) {
@@ -39,7 +39,7 @@ struct Bench {
         items.push_back(item);
         return *item;
     }
-    PieceView& View(Item& item) { return static_cast<PieceView&>(*item.view); }
+    ItemView& View(Item& item) { return static_cast<ItemView&>(*item.view); }
     void Move(Item& item, int x, int y) { View(item).transform().local_position({x, y, 0}); }
 };
 
@@ -144,7 +144,7 @@ bool WriteStrip(const Scenario& scenario, int index, const std::filesystem::path
     BoardStage stage(scene);
     auto link = stage.presentation().CreateFieldView(std::nullopt);
     link->Activate();
-    BoardView& board = *stage.presentation().board();
+    FieldView& board = *stage.presentation().board();
     runner.Frame();
     Bench bench{board, {}};
     scenario.start(bench);

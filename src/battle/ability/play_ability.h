@@ -39,7 +39,7 @@ public:
     bool Apply(Point posSrc, Point posDst, ItemList& collected);
     void Advance();
 
-    void Bind(GridItems& grid, FieldView& view) {
+    void Bind(GridItems& grid, IFieldView& view) {
         m_grid = &grid;
         m_view = &view;
     }
@@ -55,7 +55,7 @@ protected:
     void ShowRefused(int x, int y) const;
 
     GridItems* m_grid = nullptr;
-    FieldView* m_view = nullptr;
+    IFieldView* m_view = nullptr;
     StepRoutine m_eAction;
 
 private:

@@ -13,9 +13,9 @@ namespace sevenfold {
 class Item;
 
 /// A started visual effect, as far as the rules wait for one.
-class VisualEffect {
+class IVisualEffect {
 public:
-    virtual ~VisualEffect() = default;
+    virtual ~IVisualEffect() = default;
     virtual bool isPlaying() const = 0;
     virtual void Stop() = 0;
 };
@@ -23,21 +23,21 @@ public:
 /// The board view, as the battle sees it: it makes the pieces' views, shows effects and messages, and reports
 /// whether any piece is still animating (the battle waits while it is). Implemented by the presentation; a
 /// headless battle uses `NullFieldView`. Effects never change the board; an effect without a producer returns none.
-class FieldView {
+class IFieldView {
 public:
-    virtual ~FieldView() = default;
+    virtual ~IFieldView() = default;
 
     virtual bool isBusy() const = 0;
-    virtual std::shared_ptr<ItemView> CreateItemView(Item& item) = 0;
+    virtual std::shared_ptr<IItemView> CreateItemView(Item& item) = 0;
 
     /// At the board's centre (messages and whole-board effects).
-    virtual std::shared_ptr<VisualEffect> ShowEffect(EffectId effect, int variant) = 0;
+    virtual std::shared_ptr<IVisualEffect> ShowEffect(EffectId effect, int variant) = 0;
     /// At one cell.
-    virtual std::shared_ptr<VisualEffect> ShowEffect(EffectId effect, int x, int y, int variant) = 0;
+    virtual std::shared_ptr<IVisualEffect> ShowEffect(EffectId effect, int x, int y, int variant) = 0;
     /// From one cell to another.
-    virtual std::shared_ptr<VisualEffect> ShowEffect(EffectId effect, Point from, Point to) = 0;
+    virtual std::shared_ptr<IVisualEffect> ShowEffect(EffectId effect, Point from, Point to) = 0;
     /// From a point of the scene (a character's hand) to a cell.
-    virtual std::shared_ptr<VisualEffect> ShowEffect(EffectId effect, glm::vec3 from, int x, int y) = 0;
+    virtual std::shared_ptr<IVisualEffect> ShowEffect(EffectId effect, glm::vec3 from, int x, int y) = 0;
 
     virtual void ShowHandPointer(Point src, Point dst) = 0;
     virtual void SetCellsColor(int handIndex) = 0;

@@ -38,25 +38,25 @@ glm::vec3 GridItems::ActionAnchor() const { return m_signals != nullptr ? m_sign
 
 glm::vec3 GridItems::ActionPos() const { return m_signals != nullptr ? m_signals->GetActionPos() : glm::vec3{}; }
 
-StepRoutine GridItems::ApplyAbilityShuffle(FieldView& view) {
+StepRoutine GridItems::ApplyAbilityShuffle(IFieldView& view) {
     co_yield Step{};
     view.ShowEffect(EffectId::Shuffle, -1);
     Shuffle();
 }
 
-StepRoutine GridItems::ApplyAbilityExtraTime(FieldView& view) {
+StepRoutine GridItems::ApplyAbilityExtraTime(IFieldView& view) {
     co_yield Step{};
     m_field.RechargeTurnTime();
     view.ShowEffect(EffectId::ChargeTime, -1);
 }
 
-StepRoutine GridItems::ApplyAbilityExtraMove(FieldView& view) {
+StepRoutine GridItems::ApplyAbilityExtraMove(IFieldView& view) {
     co_yield Step{};
     m_field.PlayerChargeMove();
     view.ShowEffect(EffectId::ChargeMove, -1);
 }
 
-StepRoutine GridItems::ApplyAbilityDestroyItem(int x, int y, ItemList& collected, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityDestroyItem(int x, int y, ItemList& collected, IFieldView& view) {
     co_yield Step{};
     ShowEffectPlain(view, EffectId::HitBoom, x, y);
     WAIT_SECONDS(0.1f);
@@ -64,13 +64,13 @@ StepRoutine GridItems::ApplyAbilityDestroyItem(int x, int y, ItemList& collected
     FinalizeState(collected);
 }
 
-StepRoutine GridItems::ApplyAbilityForceSwap(Point src, Point dst, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityForceSwap(Point src, Point dst, IFieldView& view) {
     co_yield Step{};
     view.ShowEffect(EffectId::ThunderSpark, src, dst);
     Swap(src, dst, true, false);
 }
 
-StepRoutine GridItems::ApplyAbilityReplaceItem(int x, int y, ItemType type, FieldView& view, EffectId effect) {
+StepRoutine GridItems::ApplyAbilityReplaceItem(int x, int y, ItemType type, IFieldView& view, EffectId effect) {
     if (GetItemColorAt(x, y) >= PLAIN_COLORS) co_return;
     co_yield Step{};
     const std::shared_ptr<Item> old = GetItemPtr(x, y);
@@ -82,7 +82,7 @@ StepRoutine GridItems::ApplyAbilityReplaceItem(int x, int y, ItemType type, Fiel
     ShowEffectPlain(view, effect, x, y);
 }
 
-StepRoutine GridItems::ApplyAbilityBlueRedInverse(FieldView& view) {
+StepRoutine GridItems::ApplyAbilityBlueRedInverse(IFieldView& view) {
     co_yield Step{};
     for (int x = 0; x < SIZE; ++x) {
         for (int y = 0; y < SIZE; ++y) {
@@ -117,7 +117,7 @@ StepRoutine GridItems::ApplyAbilityAddSkillItems() {
     }
 }
 
-StepRoutine GridItems::ApplyAbilityRemoveRow(int /*x*/, int y, ItemList& collected, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityRemoveRow(int /*x*/, int y, ItemList& collected, IFieldView& view) {
     co_yield Step{};
     WAIT_NOTIFY(1);
     ShowEffectPlain(view, EffectId::LazerLine, CENTRE, y);
@@ -126,7 +126,7 @@ StepRoutine GridItems::ApplyAbilityRemoveRow(int /*x*/, int y, ItemList& collect
     FinalizeState(collected);
 }
 
-StepRoutine GridItems::ApplyAbilityColorCross(int x, int y, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityColorCross(int x, int y, IFieldView& view) {
     const int color = GetItemColorAt(x, y);
     if (color >= PLAIN_COLORS) co_return;
     co_yield Step{};
@@ -138,10 +138,10 @@ StepRoutine GridItems::ApplyAbilityColorCross(int x, int y, FieldView& view) {
     for (int i = 0; i < SIZE; ++i) ReplaceItem(x, i, color);
 }
 
-StepRoutine GridItems::ApplyAbilityExplodeArea(int x, int y, ItemList& collected, FieldView& view, EffectId effect) {
+StepRoutine GridItems::ApplyAbilityExplodeArea(int x, int y, ItemList& collected, IFieldView& view, EffectId effect) {
     co_yield Step{};
     WAIT_HIT();
-    const std::shared_ptr<VisualEffect> projectile = view.ShowEffect(effect, ActionAnchor(), x, y);
+    const std::shared_ptr<IVisualEffect> projectile = view.ShowEffect(effect, ActionAnchor(), x, y);
     while (projectile && projectile->isPlaying()) co_yield Step{};
     ShowEffectPlain(view, EffectId::BombExplode, x, y);
     WAIT_SECONDS(0.5f);
@@ -151,7 +151,7 @@ StepRoutine GridItems::ApplyAbilityExplodeArea(int x, int y, ItemList& collected
     FinalizeState(collected);
 }
 
-StepRoutine GridItems::ApplyAbilityRemoveRandom(int x, int y, ItemList& collected, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityRemoveRandom(int x, int y, ItemList& collected, IFieldView& view) {
     co_yield Step{};
     WAIT_HIT();
     const std::shared_ptr<Item> clicked = GetItemPtr(x, y);

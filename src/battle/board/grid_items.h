@@ -105,25 +105,25 @@ public:
     /// The characters' signals that skills wait for; none in a headless battle, whose skills do not wait.
     void attackSignals(const AttackSignals* signals) { m_signals = signals; }
 
-    StepRoutine ApplyAbilityShuffle(FieldView& view);
-    StepRoutine ApplyAbilityExtraTime(FieldView& view);
-    StepRoutine ApplyAbilityExtraMove(FieldView& view);
-    StepRoutine ApplyAbilityDestroyItem(int x, int y, ItemList& collected, FieldView& view);
-    StepRoutine ApplyAbilityForceSwap(Point src, Point dst, FieldView& view);
-    StepRoutine ApplyAbilityReplaceItem(int x, int y, ItemType type, FieldView& view, EffectId effect);
-    StepRoutine ApplyAbilityBlueRedInverse(FieldView& view);
+    StepRoutine ApplyAbilityShuffle(IFieldView& view);
+    StepRoutine ApplyAbilityExtraTime(IFieldView& view);
+    StepRoutine ApplyAbilityExtraMove(IFieldView& view);
+    StepRoutine ApplyAbilityDestroyItem(int x, int y, ItemList& collected, IFieldView& view);
+    StepRoutine ApplyAbilityForceSwap(Point src, Point dst, IFieldView& view);
+    StepRoutine ApplyAbilityReplaceItem(int x, int y, ItemType type, IFieldView& view, EffectId effect);
+    StepRoutine ApplyAbilityBlueRedInverse(IFieldView& view);
     StepRoutine ApplyAbilityAddSkillItems();
-    StepRoutine ApplyAbilityRemoveRow(int x, int y, ItemList& collected, FieldView& view);
-    StepRoutine ApplyAbilityColorCross(int x, int y, FieldView& view);
-    StepRoutine ApplyAbilityExplodeArea(int x, int y, ItemList& collected, FieldView& view, EffectId effect);
-    StepRoutine ApplyAbilityRemoveRandom(int x, int y, ItemList& collected, FieldView& view);
-    StepRoutine ApplyAbilityRemoveColor(int x, int y, ItemList& collected, FieldView& view);
-    StepRoutine ApplyAbilityLinkColor(int x, int y, ItemList& collected, FieldView& view);
-    StepRoutine ApplyAbilityRemovePairs(int x, int y, ItemList& collected, FieldView& view);
-    StepRoutine ApplyAbilityRepaint(int x, int y, FieldView& view);
-    StepRoutine ApplyAbilityFalling(int x, int y, FieldView& view);
-    StepRoutine ApplyAbilityAutoMoves(int x, int y, FieldView& view);
-    StepRoutine ApplyAbilityReplicate(int x, int y, FieldView& view, EffectId effect);
+    StepRoutine ApplyAbilityRemoveRow(int x, int y, ItemList& collected, IFieldView& view);
+    StepRoutine ApplyAbilityColorCross(int x, int y, IFieldView& view);
+    StepRoutine ApplyAbilityExplodeArea(int x, int y, ItemList& collected, IFieldView& view, EffectId effect);
+    StepRoutine ApplyAbilityRemoveRandom(int x, int y, ItemList& collected, IFieldView& view);
+    StepRoutine ApplyAbilityRemoveColor(int x, int y, ItemList& collected, IFieldView& view);
+    StepRoutine ApplyAbilityLinkColor(int x, int y, ItemList& collected, IFieldView& view);
+    StepRoutine ApplyAbilityRemovePairs(int x, int y, ItemList& collected, IFieldView& view);
+    StepRoutine ApplyAbilityRepaint(int x, int y, IFieldView& view);
+    StepRoutine ApplyAbilityFalling(int x, int y, IFieldView& view);
+    StepRoutine ApplyAbilityAutoMoves(int x, int y, IFieldView& view);
+    StepRoutine ApplyAbilityReplicate(int x, int y, IFieldView& view, EffectId effect);
     StepRoutine ApplyAbilityRandomExplosive(int x, int y);
 
     bool CheckAbilityRemovePairs(int x, int y) const;
@@ -158,7 +158,7 @@ private:
     static constexpr float SIGNAL_WAIT_LIMIT = 5;
     glm::vec3 ActionAnchor() const;
     glm::vec3 ActionPos() const;
-    void ShowEffectPlain(FieldView& view, EffectId effect, int x, int y) { view.ShowEffect(effect, x, y, -1); }
+    void ShowEffectPlain(IFieldView& view, EffectId effect, int x, int y) { view.ShowEffect(effect, x, y, -1); }
 
     void WeldShape(const std::vector<Item*>& run);
     void JoinShape(const std::vector<Item*>& run);

@@ -81,7 +81,7 @@ bool GridItems::DetectReplicateVariant(int color) const {
     return false;
 }
 
-StepRoutine GridItems::ApplyAbilityRemoveColor(int x, int y, ItemList& collected, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityRemoveColor(int x, int y, ItemList& collected, IFieldView& view) {
     const int color = GetItemColorAt(x, y);
     if (color >= PLAIN_COLORS) co_return;
     co_yield Step{};
@@ -98,7 +98,7 @@ StepRoutine GridItems::ApplyAbilityRemoveColor(int x, int y, ItemList& collected
     FinalizeState(collected);
 }
 
-StepRoutine GridItems::ApplyAbilityLinkColor(int x, int y, ItemList& collected, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityLinkColor(int x, int y, ItemList& collected, IFieldView& view) {
     const int color = GetItemColorAt(x, y);
     if (color >= PLAIN_COLORS) co_return;
     std::vector<Point> places;
@@ -134,7 +134,7 @@ StepRoutine GridItems::ApplyAbilityLinkColor(int x, int y, ItemList& collected, 
     FinalizeState(collected);
 }
 
-StepRoutine GridItems::ApplyAbilityRemovePairs(int x, int y, ItemList& collected, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityRemovePairs(int x, int y, ItemList& collected, IFieldView& view) {
     const int color = GetItemColorAt(x, y);
     if (color >= PLAIN_COLORS) co_return;
     ItemList pieces;
@@ -170,7 +170,7 @@ StepRoutine GridItems::ApplyAbilityRemovePairs(int x, int y, ItemList& collected
     FinalizeState(collected);
 }
 
-StepRoutine GridItems::ApplyAbilityRepaint(int x, int y, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityRepaint(int x, int y, IFieldView& view) {
     const int color = GetItemColorAt(x, y);
     if (color >= PLAIN_COLORS) co_return;
     ItemList targets;
@@ -195,7 +195,7 @@ StepRoutine GridItems::ApplyAbilityRepaint(int x, int y, FieldView& view) {
     }
 }
 
-StepRoutine GridItems::ApplyAbilityReplicate(int x, int y, FieldView& view, EffectId effect) {
+StepRoutine GridItems::ApplyAbilityReplicate(int x, int y, IFieldView& view, EffectId effect) {
     const int color = GetItemColorAt(x, y);
     if (color >= PLAIN_COLORS || !DetectReplicateVariant(color)) co_return;
     co_yield Step{};
@@ -222,7 +222,7 @@ StepRoutine GridItems::ApplyAbilityReplicate(int x, int y, FieldView& view, Effe
     }
 }
 
-StepRoutine GridItems::ApplyAbilityFalling(int x, int y, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityFalling(int x, int y, IFieldView& view) {
     const int color = GetItemColorAt(x, y);
     if (color >= PLAIN_COLORS) co_return;
     bool falls = false;
@@ -262,7 +262,7 @@ StepRoutine GridItems::ApplyAbilityFalling(int x, int y, FieldView& view) {
     }
 }
 
-StepRoutine GridItems::ApplyAbilityAutoMoves(int x, int y, FieldView& view) {
+StepRoutine GridItems::ApplyAbilityAutoMoves(int x, int y, IFieldView& view) {
     if (!CheckAbilityAutoMoves(x, y)) co_return;
     const int color = GetItemColorAt(x, y);
     co_yield Step{};
@@ -291,7 +291,7 @@ StepRoutine GridItems::ApplyAbilityAutoMoves(int x, int y, FieldView& view) {
                     !matcher.IsValidSwap(cx, cy, nx, ny)) {
                     continue;
                 }
-                const std::shared_ptr<VisualEffect> scan =
+                const std::shared_ptr<IVisualEffect> scan =
                     view.ShowEffect(EffectId::ScanLine, Point{cx, cy}, Point{nx, ny});
                 while (scan && scan->isPlaying()) co_yield Step{};
                 MarkActiveSwap({cx, cy}, {nx, ny});

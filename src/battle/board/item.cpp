@@ -27,7 +27,7 @@ Item::Item(int px, int py, int pcolor) : color(pcolor), x(px), y(py) {}
 
 bool Item::ProcessJagged(GridItems& /*grid*/) { return false; }
 
-void Item::SetView(std::shared_ptr<ItemView> itemView) { view = std::move(itemView); }
+void Item::SetView(std::shared_ptr<IItemView> itemView) { view = std::move(itemView); }
 
 void Item::SetCollected(float chain) {
     collect = true;
@@ -71,7 +71,7 @@ ItemColorized::ItemColorized(int px, int py, int pcolor, int skillColor, ItemTyp
     traits = TraitsOf(type);
 }
 
-void ItemColorized::SetView(std::shared_ptr<ItemView> itemView) {
+void ItemColorized::SetView(std::shared_ptr<IItemView> itemView) {
     Item::SetView(std::move(itemView));
     if (view) view->Colorize(m_colorize);
 }

@@ -35,7 +35,7 @@ public:
     virtual bool abilityTarget() const { return true; }
     /// The bottom-row hook, run after every fall; true when it fired.
     virtual bool ProcessJagged(GridItems& grid);
-    virtual void SetView(std::shared_ptr<ItemView> itemView);
+    virtual void SetView(std::shared_ptr<IItemView> itemView);
     /// Collects the piece and starts its board effect and its removal.
     virtual void ProcessCollect(GridItems& grid, float chain) = 0;
 
@@ -52,7 +52,7 @@ public:
     int x = 0;
     int y = 0;
     const ItemTraits* traits = nullptr;
-    std::shared_ptr<ItemView> view;
+    std::shared_ptr<IItemView> view;
     bool collect = false;
     /// The next piece of its run, 0 along the row, 1 along the column.
     std::array<Item*, 2> shapeNext{};
@@ -87,7 +87,7 @@ public:
 /// A special piece that wears its colour as a tint.
 class ItemColorized : public Item {
 public:
-    void SetView(std::shared_ptr<ItemView> itemView) override;
+    void SetView(std::shared_ptr<IItemView> itemView) override;
     uint32_t colorize() const { return m_colorize; }
 
 protected:

@@ -17,9 +17,9 @@ class Item;
 /// How the board model animates one piece. The board starts a transition right after it has moved the piece in
 /// the model; the view only shows it and never feeds back into the rules. Implemented by the board view; a
 /// headless battle uses `NullItemView`.
-class ItemView {
+class IItemView {
 public:
-    virtual ~ItemView() = default;
+    virtual ~IItemView() = default;
 
     /// Holds the view still for `seconds` (a longer freeze already running wins).
     virtual void Freeze(float seconds) = 0;
@@ -35,11 +35,11 @@ public:
     virtual void FallDownToItemPos() = 0;
     virtual void ShakeInPlace(float strength) = 0;
 
-    virtual void AppearReplaceInstant(ItemView& old) = 0;
-    virtual void AppearReplaceSpiral(ItemView& old, EffectId effect) = 0;
-    virtual void AppearReplacePulse(ItemView& old) = 0;
-    virtual void AppearReplaceJumping(ItemView& from, ItemView& old) = 0;
-    virtual void AppearThrowFromPoint(ItemView& old, glm::vec3 from) = 0;
+    virtual void AppearReplaceInstant(IItemView& old) = 0;
+    virtual void AppearReplaceSpiral(IItemView& old, EffectId effect) = 0;
+    virtual void AppearReplacePulse(IItemView& old) = 0;
+    virtual void AppearReplaceJumping(IItemView& from, IItemView& old) = 0;
+    virtual void AppearThrowFromPoint(IItemView& old, glm::vec3 from) = 0;
 
     virtual void DestroyRotate() = 0;
     virtual void DestroyWithEffect(EffectId effect) = 0;

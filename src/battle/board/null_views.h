@@ -8,7 +8,7 @@
 namespace sevenfold {
 
 /// A piece view that shows nothing: for battles played without a window (tests, the trace tool).
-class NullItemView final : public ItemView {
+class NullItemView final : public IItemView {
 public:
     void Freeze(float) override {}
     void Colorize(uint32_t) override {}
@@ -19,11 +19,11 @@ public:
     void RelocateToItemPos() override {}
     void FallDownToItemPos() override {}
     void ShakeInPlace(float) override {}
-    void AppearReplaceInstant(ItemView&) override {}
-    void AppearReplaceSpiral(ItemView&, EffectId) override {}
-    void AppearReplacePulse(ItemView&) override {}
-    void AppearReplaceJumping(ItemView&, ItemView&) override {}
-    void AppearThrowFromPoint(ItemView&, glm::vec3) override {}
+    void AppearReplaceInstant(IItemView&) override {}
+    void AppearReplaceSpiral(IItemView&, EffectId) override {}
+    void AppearReplacePulse(IItemView&) override {}
+    void AppearReplaceJumping(IItemView&, IItemView&) override {}
+    void AppearThrowFromPoint(IItemView&, glm::vec3) override {}
     void DestroyRotate() override {}
     void DestroyWithEffect(EffectId) override {}
     void DestroyEffectVariant(EffectId, int, uint32_t) override {}
@@ -36,14 +36,14 @@ public:
 };
 
 /// A board view that is never busy and shows nothing; its pieces share one silent view.
-class NullFieldView final : public FieldView {
+class NullFieldView final : public IFieldView {
 public:
     bool isBusy() const override { return false; }
-    std::shared_ptr<ItemView> CreateItemView(Item&) override { return m_view; }
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId, int) override { return nullptr; }
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId, int, int, int) override { return nullptr; }
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId, Point, Point) override { return nullptr; }
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId, glm::vec3, int, int) override { return nullptr; }
+    std::shared_ptr<IItemView> CreateItemView(Item&) override { return m_view; }
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId, int) override { return nullptr; }
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId, int, int, int) override { return nullptr; }
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId, Point, Point) override { return nullptr; }
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId, glm::vec3, int, int) override { return nullptr; }
     void ShowHandPointer(Point, Point) override {}
     void SetCellsColor(int) override {}
     void ActivateCell(int, int, float) override {}
@@ -52,7 +52,7 @@ public:
     void Close() override {}
 
 private:
-    std::shared_ptr<ItemView> m_view = std::make_shared<NullItemView>();
+    std::shared_ptr<IItemView> m_view = std::make_shared<NullItemView>();
 };
 
 }  // namespace sevenfold

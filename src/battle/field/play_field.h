@@ -76,7 +76,7 @@ public:
 
     GridItems& grid() { return *m_gridItems; }
     const GridItems& grid() const { return *m_gridItems; }
-    FieldView& view() { return *m_fieldView; }
+    IFieldView& view() { return *m_fieldView; }
     const PlayAbility* ability() const { return m_ability.get(); }
     InputControl& input() { return *m_inputCtrl; }
     /// The tutorial's coach, in the tutorial battle only.
@@ -113,7 +113,7 @@ private:
     BattlePresentation& m_presentation;
     const BattleMode m_battleMode;
     const int m_colorJoin;
-    std::unique_ptr<FieldView> m_fieldView;
+    std::unique_ptr<IFieldView> m_fieldView;
     std::unique_ptr<GridItems> m_gridItems;
     std::unique_ptr<InputControl> m_inputCtrl;
     float m_timePause = 0;

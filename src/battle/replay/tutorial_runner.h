@@ -32,7 +32,7 @@ class TutorialRunner {
 public:
     static constexpr float FRAME_TIME = 1.0f / 60.0f;
 
-    using FieldViews = std::function<std::unique_ptr<FieldView>()>;
+    using FieldViews = std::function<std::unique_ptr<IFieldView>()>;
 
     /// Without `fieldViews` the board shows nothing.
     explicit TutorialRunner(FieldViews fieldViews = {});

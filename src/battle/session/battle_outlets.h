@@ -33,9 +33,9 @@ public:
 class BattlePresentation {
 public:
     virtual ~BattlePresentation() = default;
-    virtual std::unique_ptr<FieldView> CreateFieldView(const std::optional<CellPattern>& pattern) = 0;
+    virtual std::unique_ptr<IFieldView> CreateFieldView(const std::optional<CellPattern>& pattern) = 0;
     /// The pointer over a view made here; none where there is no pointer.
-    virtual const BoardPointer* boardPointer(FieldView& view) = 0;
+    virtual const BoardPointer* boardPointer(IFieldView& view) = 0;
     virtual const AttackSignals* attackSignals() = 0;
     virtual BattleAudio& audio() = 0;
 };

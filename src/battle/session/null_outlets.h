@@ -20,11 +20,11 @@ class NullBattleOutlets final : public BattlePresentation,
 public:
     BattleOutlets outlets() { return {.presentation = *this, .screen = *this, .controller = *this, .ui = *this}; }
 
-    std::unique_ptr<FieldView> CreateFieldView(const std::optional<CellPattern>&) override {
+    std::unique_ptr<IFieldView> CreateFieldView(const std::optional<CellPattern>&) override {
         if (fieldViews) return fieldViews();
         return std::make_unique<NullFieldView>();
     }
-    const BoardPointer* boardPointer(FieldView&) override { return pointer; }
+    const BoardPointer* boardPointer(IFieldView&) override { return pointer; }
     const AttackSignals* attackSignals() override { return nullptr; }
     BattleAudio& audio() override { return *this; }
 
@@ -56,7 +56,7 @@ public:
     void ClearTextFlyer() override {}
 
     /// Makes the board views instead of silent ones, for watching what a battle shows.
-    std::function<std::unique_ptr<FieldView>()> fieldViews;
+    std::function<std::unique_ptr<IFieldView>()> fieldViews;
     /// The pointer over the board, if the battle is driven by gestures.
     const BoardPointer* pointer = nullptr;
     /// The coach's announcements asked for.

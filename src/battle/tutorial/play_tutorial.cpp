@@ -37,7 +37,7 @@ void StepScenario() { DataSetup::SenseiScenario->SetValue(DataSetup::SenseiScena
 PlayTutorial::PlayTutorial() = default;
 PlayTutorial::~PlayTutorial() = default;
 
-void PlayTutorial::Initialize(PlaySession& session, PlayField& field, FieldView& view, const PlayHand& hand) {
+void PlayTutorial::Initialize(PlaySession& session, PlayField& field, IFieldView& view, const PlayHand& hand) {
     m_session = &session;
     m_field = &field;
     m_view = &view;

@@ -14,11 +14,11 @@
 
 namespace sevenfold {
 
-class FieldView;
+class IFieldView;
 class PlayField;
 class PlayHand;
 class PlaySession;
-class VisualEffect;
+class IVisualEffect;
 
 /// The coach of the tutorial battle. It fixes the shared generator's seed of some rounds, so that every player
 /// meets the same boards; on each of the player's moves it lets a full-strength bot find the best move, says a
@@ -51,7 +51,7 @@ public:
     PlayTutorial& operator=(const PlayTutorial&) = delete;
 
     /// Takes the battle and the local side; reseeds the shared generator for the start board.
-    void Initialize(PlaySession& session, PlayField& field, FieldView& view, const PlayHand& hand);
+    void Initialize(PlaySession& session, PlayField& field, IFieldView& view, const PlayHand& hand);
     /// Once a frame, before the field's own work.
     void OnUpdate();
     void OnSwitchTurn(int handIndex, int nextRound);
@@ -91,10 +91,10 @@ private:
     std::array<int, ROUNDS_SEEDED> m_roundSeeds = ROUND_SEEDS;
     PlaySession* m_session = nullptr;
     PlayField* m_field = nullptr;
-    FieldView* m_view = nullptr;
+    IFieldView* m_view = nullptr;
     const PlayHand* m_hand = nullptr;
     std::unique_ptr<PlayBrain> m_brain;
-    std::shared_ptr<VisualEffect> m_effect;
+    std::shared_ptr<IVisualEffect> m_effect;
     StepRoutine m_action;
     std::optional<PlayBrain::TurnInfo> m_turnInfo;
     CommentBundle m_commentBundle;

@@ -4,7 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "presentation/audio/audio_driver.h"
-#include "presentation/board/board_view.h"
+#include "presentation/board/field_view.h"
 
 namespace sevenfold {
 
@@ -12,7 +12,7 @@ namespace sevenfold {
 class BoardPresentation::Pointer final : public BoardPointer {
 public:
     explicit Pointer(engine::Scene& scene) : m_scene(scene) {}
-    void board(BoardView* view) { m_board = view; }
+    void board(FieldView* view) { m_board = view; }
 
     bool pressed() const override { return m_scene.pointer().pressed(); }
     bool released() const override { return m_scene.pointer().released(); }
@@ -31,7 +31,7 @@ public:
 
 private:
     engine::Scene& m_scene;
-    engine::Weak<BoardView> m_board;
+    engine::Weak<FieldView> m_board;
 };
 
 BoardPresentation::BoardPresentation(engine::Scene& scene, EffectDriver* effects, engine::Object* parent,
@@ -44,21 +44,21 @@ BoardPresentation::BoardPresentation(engine::Scene& scene, EffectDriver* effects
 
 BoardPresentation::~BoardPresentation() = default;
 
-std::unique_ptr<FieldView> BoardPresentation::CreateFieldView(const std::optional<CellPattern>& pattern) {
+std::unique_ptr<IFieldView> BoardPresentation::CreateFieldView(const std::optional<CellPattern>& pattern) {
     engine::Object& object = m_scene.CreateObject("FieldView", m_parent);
     object.SetActive(false);
     object.transform().position(DEFAULT_CENTRE - glm::vec3(3, 3, 0));
-    BoardView& view = object.AddComponent<BoardView>();
+    FieldView& view = object.AddComponent<FieldView>();
     view.Initialize(m_place, pattern, m_effects);
-    auto link = std::make_unique<BoardViewLink>(view);
+    auto link = std::make_unique<FieldViewLink>(view);
     m_pointer->board(&view);
     m_board = &view;
     return link;
 }
 
-BoardView* BoardPresentation::board() const { return m_board.get(); }
+FieldView* BoardPresentation::board() const { return m_board.get(); }
 
-const BoardPointer* BoardPresentation::boardPointer(FieldView&) { return m_pointer.get(); }
+const BoardPointer* BoardPresentation::boardPointer(IFieldView&) { return m_pointer.get(); }
 
 void BoardPresentation::Sound(AudioID id, bool repeatGuard) {
     if (AudioDriver* driver = AudioDriver::Instance()) driver->PlaySound(id, repeatGuard);

@@ -16,7 +16,7 @@ class Scene;
 namespace sevenfold {
 
 class BoardPlace;
-class BoardView;
+class FieldView;
 class EffectDriver;
 
 /// What a battle draws with on screen: each new field's board view (on an object "FieldView" under the given
@@ -33,10 +33,10 @@ public:
 
     void attackSignals(const AttackSignals* signals) { m_signals = signals; }
     /// The board view of the field made last, or none once it is gone.
-    BoardView* board() const;
+    FieldView* board() const;
 
-    std::unique_ptr<FieldView> CreateFieldView(const std::optional<CellPattern>& pattern) override;
-    const BoardPointer* boardPointer(FieldView& view) override;
+    std::unique_ptr<IFieldView> CreateFieldView(const std::optional<CellPattern>& pattern) override;
+    const BoardPointer* boardPointer(IFieldView& view) override;
     const AttackSignals* attackSignals() override { return m_signals; }
     BattleAudio& audio() override { return *this; }
 
@@ -53,7 +53,7 @@ private:
     BoardPlace* m_place;
     const AttackSignals* m_signals = nullptr;
     std::unique_ptr<Pointer> m_pointer;
-    engine::Weak<BoardView> m_board;
+    engine::Weak<FieldView> m_board;
 };
 
 }  // namespace sevenfold

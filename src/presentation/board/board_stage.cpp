@@ -18,8 +18,8 @@
 #include "engine/scene/object.h"
 #include "meta/values.h"
 #include "presentation/board/board_presentation.h"
-#include "presentation/board/board_view.h"
-#include "presentation/board/piece_view.h"
+#include "presentation/board/field_view.h"
+#include "presentation/board/item_view.h"
 #include "presentation/effects/effect_driver.h"
 
 namespace sevenfold {
@@ -72,15 +72,15 @@ size_t BoardStage::ObjectCount() const {
     return count;
 }
 
-std::string CheckBoardAtRest(const PlayField& field, const BoardView& view) {
+std::string CheckBoardAtRest(const PlayField& field, const FieldView& view) {
     const GridItems& grid = field.grid();
     size_t pieces = 0;
-    for (int x = 0; x < BoardView::CELLS; ++x) {
-        for (int y = 0; y < BoardView::CELLS; ++y) {
+    for (int x = 0; x < FieldView::CELLS; ++x) {
+        for (int y = 0; y < FieldView::CELLS; ++y) {
             const Item* item = grid.GetItemAt(x, y);
             if (!item) return fmt::format("cell {} {} is empty", x, y);
             ++pieces;
-            const auto* piece = dynamic_cast<const PieceView*>(item->view.get());
+            const auto* piece = dynamic_cast<const ItemView*>(item->view.get());
             if (!piece) return fmt::format("cell {} {} has no piece view", x, y);
             const engine::Object& object = piece->object();
             if (!object.active_in_hierarchy()) return fmt::format("cell {} {}: its view is hidden", x, y);
@@ -110,7 +110,7 @@ std::string CheckBoardAtRest(const PlayField& field, const BoardView& view) {
     const engine::Object& board = view.object();
     for (size_t i = 0; i < board.child_count(); ++i) {
         const engine::Object& child = board.child(i);
-        if (child.active_self() && child.GetComponent<PieceView>()) ++showing;
+        if (child.active_self() && child.GetComponent<ItemView>()) ++showing;
     }
     if (showing != pieces) return fmt::format("{} piece views show for {} pieces", showing, pieces);
     return {};
@@ -150,7 +150,7 @@ BotBattle PlayBotBattle(BoardStage& stage, engine::FrameRunner& runner, int mode
         runner.Frame(draw);
         if (onFrame) onFrame(result.frames);
         PlayField* field = session.playField();
-        BoardView* view = stage.presentation().board();
+        FieldView* view = stage.presentation().board();
         if (!field || !view) continue;
         busyRun = view->isBusy() ? busyRun + 1 : 0;
         result.longestBusy = std::max(result.longestBusy, busyRun);

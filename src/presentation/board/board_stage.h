@@ -15,7 +15,7 @@ class Object;
 namespace sevenfold {
 
 class BoardPresentation;
-class BoardView;
+class FieldView;
 class EffectDriver;
 
 /// A stage that shows the board outside the game: the camera of the battle screen, the effect driver on a root
@@ -63,6 +63,6 @@ BotBattle PlayBotBattle(BoardStage& stage, engine::FrameRunner& runner, int mode
 
 /// Checks that every cell shows exactly its piece: its view active, in place, at full size and unturned, and no
 /// other piece view showing. Empty when it does.
-std::string CheckBoardAtRest(const class PlayField& field, const BoardView& view);
+std::string CheckBoardAtRest(const class PlayField& field, const FieldView& view);
 
 }  // namespace sevenfold

@@ -14,9 +14,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "presentation/audio/audio_driver.h"
-#include "presentation/board/board_view.h"
+#include "presentation/board/field_view.h"
+#include "presentation/board/item_view.h"
 #include "presentation/board/piece_curves.h"
-#include "presentation/board/piece_view.h"
 #include "presentation/effects/effect_driver.h"
 
 namespace sevenfold {
@@ -33,7 +33,7 @@ constexpr float REFERENCE_RATE = 60.0f;
 float FrameTime() { return engine::Host::current().clock().delta_time(); }
 float Random(float min, float max) { return engine::Host::current().random().Range(min, max); }
 float Distance2D(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(b - a)); }
-glm::vec3 OnEffectPlane(glm::vec3 world) { return world + glm::vec3(0, 0, BoardView::EFFECT_Z_DIST); }
+glm::vec3 OnEffectPlane(glm::vec3 world) { return world + glm::vec3(0, 0, FieldView::EFFECT_Z_DIST); }
 
 constexpr float SWING_TIME = 0.2f;
 constexpr float FALL_QUEUE_DELAY = 0.075f;
@@ -56,7 +56,7 @@ constexpr float SHAKE_TIME = 0.3f;
 
 }  // namespace
 
-PieceView::StepSequence PieceView::MoveTo(float dstX, float dstY, AudioID sound, float duration, float power) {
+ItemView::StepSequence ItemView::MoveTo(float dstX, float dstY, AudioID sound, float duration, float power) {
     AudioDriver::Sound(sound);
     const glm::vec3 src = transform().local_position();
     for (float t = 0; t < duration;) {
@@ -68,7 +68,7 @@ PieceView::StepSequence PieceView::MoveTo(float dstX, float dstY, AudioID sound,
     transform().local_position({dstX, dstY, src.z});
 }
 
-PieceView::StepSequence PieceView::Swing(float dstX, float dstY, AudioID sound) {
+ItemView::StepSequence ItemView::Swing(float dstX, float dstY, AudioID sound) {
     AudioDriver::Sound(sound);
     const glm::vec3 src = transform().local_position();
     for (float t = 0; t < SWING_TIME;) {
@@ -80,7 +80,7 @@ PieceView::StepSequence PieceView::Swing(float dstX, float dstY, AudioID sound) 
     transform().local_position(src);
 }
 
-PieceView::StepSequence PieceView::Falling(int queue) {
+ItemView::StepSequence ItemView::Falling(int queue) {
     co_yield static_cast<float>(queue) * FALL_QUEUE_DELAY;
     PutOnShoulder(true);
     co_yield 0.0f;
@@ -99,7 +99,7 @@ PieceView::StepSequence PieceView::Falling(int queue) {
     transform().local_position(pos);
 }
 
-PieceView::StepSequence PieceView::ShuffleMove() {
+ItemView::StepSequence ItemView::ShuffleMove() {
     const float angle = Random(-45, 45);
     for (float t = 0; t < SHUFFLE_WOBBLE;) {
         t += FrameTime();
@@ -125,7 +125,7 @@ PieceView::StepSequence PieceView::ShuffleMove() {
     turn(0);
 }
 
-PieceView::StepSequence PieceView::RemoveRotate() {
+ItemView::StepSequence ItemView::RemoveRotate() {
     const float scaleFrom = scale();
     for (float t = 0; t < ROTATE_TIME;) {
         t += FrameTime();
@@ -137,7 +137,7 @@ PieceView::StepSequence PieceView::RemoveRotate() {
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::DisappearInPlace(EffectId effectId) {
+ItemView::StepSequence ItemView::DisappearInPlace(EffectId effectId) {
     if (effectId != EffectId::None && m_field->effects) {
         m_field->effects->StartEffect(effectId, OnEffectPlane(transform().position()));
     }
@@ -150,14 +150,14 @@ PieceView::StepSequence PieceView::DisappearInPlace(EffectId effectId) {
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::DisappearEffect(EffectId effectId) {
+ItemView::StepSequence ItemView::DisappearEffect(EffectId effectId) {
     scale(0);
     if (m_field->effects) m_field->effects->StartEffect(effectId, OnEffectPlane(transform().position()));
     co_yield EFFECT_PAUSE;
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::DisappearEffect(EffectId effectId, int variant, uint32_t overlay) {
+ItemView::StepSequence ItemView::DisappearEffect(EffectId effectId, int variant, uint32_t overlay) {
     scale(0);
     // Overlapping effects each take their own depth.
     const glm::vec3 at = OnEffectPlane(transform().position()) - glm::vec3(0, 0, Random(0, 1));
@@ -166,7 +166,7 @@ PieceView::StepSequence PieceView::DisappearEffect(EffectId effectId, int varian
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::DisappearAtPoint(Point point) {
+ItemView::StepSequence ItemView::DisappearAtPoint(Point point) {
     const float scaleFrom = scale();
     const glm::vec3 src = transform().local_position();
     const glm::vec3 dst{static_cast<float>(point.X()), static_cast<float>(point.Y()), src.z};
@@ -182,9 +182,9 @@ PieceView::StepSequence PieceView::DisappearAtPoint(Point point) {
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::ThrowToPoint(Point point) {
+ItemView::StepSequence ItemView::ThrowToPoint(Point point) {
     const EffectId effectId = m_item->traits->effectId;
-    EffectMotion* trail = effectId != EffectId::None && m_field->effects
+    VisualEffect* trail = effectId != EffectId::None && m_field->effects
                               ? m_field->effects->StartEffect(effectId, OnEffectPlane(transform().position()))
                               : nullptr;
     const glm::vec3 src = transform().local_position();
@@ -215,9 +215,9 @@ PieceView::StepSequence PieceView::ThrowToPoint(Point point) {
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::ThrowDiagonalPoint(Point point) {
+ItemView::StepSequence ItemView::ThrowDiagonalPoint(Point point) {
     const EffectId effectId = m_item->traits->effectId;
-    EffectMotion* trail = m_field->ShowEffect(effectId, m_item->x, m_item->y, point.X(), point.Y());
+    VisualEffect* trail = m_field->ShowEffect(effectId, m_item->x, m_item->y, point.X(), point.Y());
     const glm::vec3 src = transform().local_position();
     const glm::vec3 dst{static_cast<float>(point.X()), static_cast<float>(point.Y()), src.z};
     // The glove is drawn pointing up and to the right.
@@ -244,7 +244,7 @@ PieceView::StepSequence PieceView::ThrowDiagonalPoint(Point point) {
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::ThrowLineSides(int direction, EffectId effectId) {
+ItemView::StepSequence ItemView::ThrowLineSides(int direction, EffectId effectId) {
     // Direction 1 is the piece's row, 2 its column: the effects fly to both of its ends.
     const int x = m_item->x;
     const int y = m_item->y;
@@ -264,7 +264,7 @@ PieceView::StepSequence PieceView::ThrowLineSides(int direction, EffectId effect
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::DisappearWithImpact(std::vector<glm::vec3> targets, EffectId effectId) {
+ItemView::StepSequence ItemView::DisappearWithImpact(std::vector<glm::vec3> targets, EffectId effectId) {
     const glm::vec3 from = OnEffectPlane(transform().position());
     if (m_field->effects) {
         for (const glm::vec3& target : targets) m_field->effects->StartEffect(effectId, from, OnEffectPlane(target));
@@ -279,7 +279,7 @@ PieceView::StepSequence PieceView::DisappearWithImpact(std::vector<glm::vec3> ta
     Recycle(*this);
 }
 
-PieceView::StepSequence PieceView::ReplaceInstant(PieceView& viewOld) {
+ItemView::StepSequence ItemView::ReplaceInstant(ItemView& viewOld) {
     const engine::Curve curveA = SmoothCurve({{0, 0}, {0.8f, 90}, {1, 180}});
     const engine::Curve curveB = SmoothCurve({{0, 180}, {0.2f, 270}, {1, 360}});
     for (float t = 0; t < REPLACE_SPIN;) {
@@ -298,7 +298,7 @@ PieceView::StepSequence PieceView::ReplaceInstant(PieceView& viewOld) {
     Recycle(viewOld);
 }
 
-PieceView::StepSequence PieceView::ReplacePulse(PieceView& viewOld) {
+ItemView::StepSequence ItemView::ReplacePulse(ItemView& viewOld) {
     for (float t = 0; t < PULSE_SHRINK;) {
         t += FrameTime();
         viewOld.scale(1 - Clamp01(t / PULSE_SHRINK));
@@ -315,7 +315,7 @@ PieceView::StepSequence PieceView::ReplacePulse(PieceView& viewOld) {
     Recycle(viewOld);
 }
 
-PieceView::StepSequence PieceView::ReplaceJumping(PieceView& viewSrc, PieceView& viewOld) {
+ItemView::StepSequence ItemView::ReplaceJumping(ItemView& viewSrc, ItemView& viewOld) {
     constexpr int HOPS = 3;
     constexpr float HOP_TIME = 0.3f;
     constexpr float HOP_HEIGHT = 0.5f;
@@ -371,7 +371,7 @@ PieceView::StepSequence PieceView::ReplaceJumping(PieceView& viewSrc, PieceView&
     Recycle(viewOld);
 }
 
-PieceView::StepSequence PieceView::ThrowFromPoint(PieceView& viewOld, glm::vec3 point) {
+ItemView::StepSequence ItemView::ThrowFromPoint(ItemView& viewOld, glm::vec3 point) {
     // The swell peaks at 1.5 and ends at exactly 1: sin(2.757196) = 0.375.
     constexpr float SWELL = 2.757196f;
     constexpr float PULSE = 0.75f;
@@ -404,7 +404,7 @@ PieceView::StepSequence PieceView::ThrowFromPoint(PieceView& viewOld, glm::vec3 
     Recycle(viewOld);
 }
 
-PieceView::StepSequence PieceView::ReplaceSpiral(PieceView& viewOld, EffectId effectId) {
+ItemView::StepSequence ItemView::ReplaceSpiral(ItemView& viewOld, EffectId effectId) {
     constexpr float SPIRAL = 0.5f;
     constexpr float SETTLE = 0.2f;
     AudioDriver::Sound(AudioID::BOOST_EX_APPEAR);
@@ -439,7 +439,7 @@ PieceView::StepSequence PieceView::ReplaceSpiral(PieceView& viewOld, EffectId ef
     Recycle(viewOld);
 }
 
-PieceView::StepSequence PieceView::ShakeFallDown() {
+ItemView::StepSequence ItemView::ShakeFallDown() {
     const float y0 = transform().local_position().y;
     const float y = static_cast<float>(m_item->y);
     const engine::Curve height = FlatCurve(
@@ -461,7 +461,7 @@ PieceView::StepSequence PieceView::ShakeFallDown() {
     co_yield FALLDOWN_REST;
 }
 
-PieceView::StepSequence PieceView::Shake(float ratio) {
+ItemView::StepSequence ItemView::Shake(float ratio) {
     const float shakeX = ratio * Random(0.1f, 0.2f) * (Random(0, 1) < 0.5f ? -1.0f : 1.0f);
     const float shakeY = ratio * Random(0.2f, 0.5f);
     for (float t = 0; t < SHAKE_TIME;) {

@@ -31,26 +31,26 @@ void EffectProducer::WarmUp() {
     if (!m_template) m_template = engine::SceneFile::Template(m_root->scene(), m_path);
 }
 
-EffectMotion* EffectProducer::GetEffectInstance() {
-    for (EffectMotion* instance : m_instances) {
+VisualEffect* EffectProducer::GetEffectInstance() {
+    for (VisualEffect* instance : m_instances) {
         if (!instance->isPlaying()) return instance;
     }
     return CreateEffectInstance();
 }
 
-EffectMotion* EffectProducer::CreateEffectInstance() {
+VisualEffect* EffectProducer::CreateEffectInstance() {
     WarmUp();
     // An effect whose template cannot be read still gets an (empty) instance, so callers that wait on it go on.
     engine::Object& object =
         m_template ? m_root->scene().Instantiate(*m_template, m_root) : m_root->CreateChild(std::string(m_path));
-    EffectMotion& motion = AddEffectMotion(object, m_behavior);
+    VisualEffect& motion = AddEffectMotion(object, m_behavior);
     motion.Initialize();
     m_instances.push_back(&motion);
     return &motion;
 }
 
-EffectMotion* EffectProducer::EmitEffect(glm::vec3 pos) {
-    EffectMotion* effect = GetEffectInstance();
+VisualEffect* EffectProducer::EmitEffect(glm::vec3 pos) {
+    VisualEffect* effect = GetEffectInstance();
     if (m_target) {
         effect->Play(pos, m_target->transform().position());
     } else {
@@ -60,30 +60,30 @@ EffectMotion* EffectProducer::EmitEffect(glm::vec3 pos) {
     return effect;
 }
 
-EffectMotion* EffectProducer::EmitEffect(glm::vec3 src, glm::vec3 dst) {
-    EffectMotion* effect = GetEffectInstance();
+VisualEffect* EffectProducer::EmitEffect(glm::vec3 src, glm::vec3 dst) {
+    VisualEffect* effect = GetEffectInstance();
     effect->Play(src, dst);
     PlayEffectSound(effect);
     return effect;
 }
 
-EffectMotion* EffectProducer::EmitEffect(const engine::Transform* anchor, glm::vec3 dst) {
-    EffectMotion* effect = GetEffectInstance();
+VisualEffect* EffectProducer::EmitEffect(const engine::Transform* anchor, glm::vec3 dst) {
+    VisualEffect* effect = GetEffectInstance();
     effect->Play(anchor, dst);
     PlayEffectSound(effect);
     return effect;
 }
 
-EffectMotion* EffectProducer::EmitEffect(glm::vec3 pos, int variant) {
-    EffectMotion* effect = GetEffectInstance();
+VisualEffect* EffectProducer::EmitEffect(glm::vec3 pos, int variant) {
+    VisualEffect* effect = GetEffectInstance();
     effect->SetVariation(variant);
     effect->Play(pos);
     PlayEffectSound(effect);
     return effect;
 }
 
-EffectMotion* EffectProducer::EmitEffect(glm::vec3 pos, int variant, uint32_t argb) {
-    EffectMotion* effect = GetEffectInstance();
+VisualEffect* EffectProducer::EmitEffect(glm::vec3 pos, int variant, uint32_t argb) {
+    VisualEffect* effect = GetEffectInstance();
     effect->SetVariation(variant);
     effect->SetOverlay(argb);
     effect->Play(pos);
@@ -91,7 +91,7 @@ EffectMotion* EffectProducer::EmitEffect(glm::vec3 pos, int variant, uint32_t ar
     return effect;
 }
 
-void EffectProducer::PlayEffectSound(const EffectMotion* effect) const {
+void EffectProducer::PlayEffectSound(const VisualEffect* effect) const {
     if (!m_audio || m_soundId == AudioID::NONE || !effect) return;
     const float delay = effect->delayStart();
     if (delay < std::numeric_limits<float>::min()) {
@@ -149,27 +149,27 @@ EffectProducer* EffectDriver::GetProducer(EffectId id) const {
     return m_Producers[index].get();
 }
 
-EffectMotion* EffectDriver::StartEffect(EffectId id, glm::vec3 pos) {
+VisualEffect* EffectDriver::StartEffect(EffectId id, glm::vec3 pos) {
     EffectProducer* producer = GetProducer(id);
     return producer ? producer->EmitEffect(pos) : nullptr;
 }
 
-EffectMotion* EffectDriver::StartEffect(EffectId id, glm::vec3 src, glm::vec3 dst) {
+VisualEffect* EffectDriver::StartEffect(EffectId id, glm::vec3 src, glm::vec3 dst) {
     EffectProducer* producer = GetProducer(id);
     return producer ? producer->EmitEffect(src, dst) : nullptr;
 }
 
-EffectMotion* EffectDriver::StartEffect(EffectId id, const engine::Transform* anchor, glm::vec3 dst) {
+VisualEffect* EffectDriver::StartEffect(EffectId id, const engine::Transform* anchor, glm::vec3 dst) {
     EffectProducer* producer = GetProducer(id);
     return producer ? producer->EmitEffect(anchor, dst) : nullptr;
 }
 
-EffectMotion* EffectDriver::StartEffect(EffectId id, glm::vec3 pos, int variant) {
+VisualEffect* EffectDriver::StartEffect(EffectId id, glm::vec3 pos, int variant) {
     EffectProducer* producer = GetProducer(id);
     return producer ? producer->EmitEffect(pos, variant) : nullptr;
 }
 
-EffectMotion* EffectDriver::StartEffect(EffectId id, glm::vec3 pos, int variant, uint32_t argb) {
+VisualEffect* EffectDriver::StartEffect(EffectId id, glm::vec3 pos, int variant, uint32_t argb) {
     EffectProducer* producer = GetProducer(id);
     return producer ? producer->EmitEffect(pos, variant, argb) : nullptr;
 }

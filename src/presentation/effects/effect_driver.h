@@ -34,26 +34,26 @@ public:
     void SetSound(AudioID soundId, AudioDriver* audioDriver);
     void WarmUp();
 
-    EffectMotion* GetEffectInstance();
-    EffectMotion* EmitEffect(glm::vec3 pos);
-    EffectMotion* EmitEffect(glm::vec3 src, glm::vec3 dst);
-    EffectMotion* EmitEffect(const engine::Transform* anchor, glm::vec3 dst);
-    EffectMotion* EmitEffect(glm::vec3 pos, int variant);
-    EffectMotion* EmitEffect(glm::vec3 pos, int variant, uint32_t argb);
+    VisualEffect* GetEffectInstance();
+    VisualEffect* EmitEffect(glm::vec3 pos);
+    VisualEffect* EmitEffect(glm::vec3 src, glm::vec3 dst);
+    VisualEffect* EmitEffect(const engine::Transform* anchor, glm::vec3 dst);
+    VisualEffect* EmitEffect(glm::vec3 pos, int variant);
+    VisualEffect* EmitEffect(glm::vec3 pos, int variant, uint32_t argb);
 
     const std::string& path() const { return m_path; }
     EffectBehavior behavior() const { return m_behavior; }
-    const std::vector<EffectMotion*>& instances() const { return m_instances; }
+    const std::vector<VisualEffect*>& instances() const { return m_instances; }
 
 private:
-    EffectMotion* CreateEffectInstance();
-    void PlayEffectSound(const EffectMotion* effect) const;
+    VisualEffect* CreateEffectInstance();
+    void PlayEffectSound(const VisualEffect* effect) const;
 
     std::string m_path;
     engine::Object* m_root;
     EffectBehavior m_behavior;
     engine::Object* m_template = nullptr;
-    std::vector<EffectMotion*> m_instances;
+    std::vector<VisualEffect*> m_instances;
     engine::Object* m_target = nullptr;
     AudioID m_soundId = AudioID::NONE;
     AudioDriver* m_audio = nullptr;
@@ -76,11 +76,11 @@ public:
     void StartEmbedded(EffectId id);
     EffectProducer* GetProducer(EffectId id) const;
 
-    EffectMotion* StartEffect(EffectId id, glm::vec3 pos);
-    EffectMotion* StartEffect(EffectId id, glm::vec3 src, glm::vec3 dst);
-    EffectMotion* StartEffect(EffectId id, const engine::Transform* anchor, glm::vec3 dst);
-    EffectMotion* StartEffect(EffectId id, glm::vec3 pos, int variant);
-    EffectMotion* StartEffect(EffectId id, glm::vec3 pos, int variant, uint32_t argb);
+    VisualEffect* StartEffect(EffectId id, glm::vec3 pos);
+    VisualEffect* StartEffect(EffectId id, glm::vec3 src, glm::vec3 dst);
+    VisualEffect* StartEffect(EffectId id, const engine::Transform* anchor, glm::vec3 dst);
+    VisualEffect* StartEffect(EffectId id, glm::vec3 pos, int variant);
+    VisualEffect* StartEffect(EffectId id, glm::vec3 pos, int variant, uint32_t argb);
     void StartEffectDelayed(EffectId id, glm::vec3 pos, float delay);
 
     engine::Object* root() const { return m_root; }

@@ -45,7 +45,7 @@ void EffectShot::Update() {
 }
 
 void EffectShotBounded::Initialize() {
-    EffectMotion::Initialize();
+    VisualEffect::Initialize();
     const engine::OrthographicCamera* camera = engine::OrthographicCamera::main();
     const float half_width = camera ? camera->orthographic_size * camera->aspect() : 3.6f;
     const float half_particle = m_particles ? 0.5f * m_particles->size.x : 0.0f;

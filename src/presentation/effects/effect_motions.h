@@ -10,7 +10,7 @@ namespace sevenfold {
 // target and end on their own clock. Every moving kind's `Play(pos)` is `Play(pos, pos)`, except `FallToTarget`.
 
 /// Plays where it is shown.
-class EffectShot final : public EffectMotion {
+class EffectShot final : public VisualEffect {
 public:
     void Play(glm::vec3 pos) override { ShowAt(pos); }
     void Play(glm::vec3 pos, glm::vec3) override { ShowAt(pos); }
@@ -18,7 +18,7 @@ public:
 };
 
 /// Plays where it is shown, kept inside the screen's width so that a message near an edge stays whole.
-class EffectShotBounded final : public EffectMotion {
+class EffectShotBounded final : public VisualEffect {
 public:
     void Initialize() override;
     void Play(glm::vec3 pos) override;
@@ -30,7 +30,7 @@ private:
 };
 
 /// Plays at the source with its x axis turned toward the target.
-class EffectShotOriented final : public EffectMotion {
+class EffectShotOriented final : public VisualEffect {
 public:
     void Play(glm::vec3 pos) override { ShowAt(pos); }
     void Play(glm::vec3 src, glm::vec3 dst) override;
@@ -38,7 +38,7 @@ public:
 };
 
 /// Plays on the target.
-class EffectShotAtTarget final : public EffectMotion {
+class EffectShotAtTarget final : public VisualEffect {
 public:
     void Play(glm::vec3 pos) override { ShowAt(pos); }
     void Play(glm::vec3, glm::vec3 dst) override { ShowAt(dst); }
@@ -46,7 +46,7 @@ public:
 };
 
 /// A line effect spanning source and target: at their midpoint, turned along them.
-class EffectShotMiddlePoint final : public EffectMotion {
+class EffectShotMiddlePoint final : public VisualEffect {
 public:
     void Play(glm::vec3 pos) override { ShowAt(pos); }
     void Play(glm::vec3 src, glm::vec3 dst) override;
@@ -54,7 +54,7 @@ public:
 };
 
 /// Waits 0.2 s, rises to the target in 0.3 s and rests there until 1.2 s after its start: the skill charges.
-class RiseToTarget final : public EffectMotion {
+class RiseToTarget final : public VisualEffect {
 public:
     static constexpr float WAIT = 0.2f;
     static constexpr float FLIGHT = 0.3f;
@@ -71,7 +71,7 @@ private:
 };
 
 /// The hint hand: waits 0.3 s, slides onto the target in an eighth of a second and ends with its particles.
-class SlidingOnce final : public EffectMotion {
+class SlidingOnce final : public VisualEffect {
 public:
     static constexpr float WAIT = 0.3f;
     static constexpr float SLIDE = 0.125f;
@@ -87,7 +87,7 @@ private:
 };
 
 /// The tutorial's swap hand: slides from source to target and back every π seconds until its owner stops it.
-class SlidingCycle final : public EffectMotion {
+class SlidingCycle final : public VisualEffect {
 public:
     void Play(glm::vec3 pos) override { Play(pos, pos); }
     void Play(glm::vec3 src, glm::vec3 dst) override;
@@ -99,7 +99,7 @@ private:
 };
 
 /// A thrown object: an arc with a spin, swelling in flight and landing at its own size.
-class ThrowToTarget final : public EffectMotion {
+class ThrowToTarget final : public VisualEffect {
 public:
     static constexpr float freeze = 0.075f;
     static constexpr float planeZ = -3.0f;
@@ -121,7 +121,7 @@ private:
 };
 
 /// An object dropped from a character's anchor, falling faster and spinning ever quicker.
-class FallToTarget final : public EffectMotion {
+class FallToTarget final : public VisualEffect {
 public:
     static constexpr float freeze = 0.075f;
     static constexpr float planeZ = -3.0f;
@@ -139,7 +139,7 @@ private:
 };
 
 /// An electric trail jagging toward its target for half a second.
-class ZigzagToTarget final : public EffectMotion {
+class ZigzagToTarget final : public VisualEffect {
 public:
     static constexpr float timelife = 0.5f;
     void Play(glm::vec3 pos) override { Play(pos, pos); }
@@ -153,7 +153,7 @@ private:
 };
 
 /// A wavy trail that reaches its target in steps and rests there until half a second has passed.
-class CurveToTarget final : public EffectMotion {
+class CurveToTarget final : public VisualEffect {
 public:
     static constexpr float timelife = 0.5f;
     /// The trail advances one step per frame at this rate, whatever the display's refresh rate.
@@ -170,7 +170,7 @@ private:
 };
 
 /// A projectile flying straight at 12 units a second along its longer axis.
-class MoveToTarget final : public EffectMotion {
+class MoveToTarget final : public VisualEffect {
 public:
     static constexpr float speed = 12.0f;
     void Play(glm::vec3 pos) override { Play(pos, pos); }

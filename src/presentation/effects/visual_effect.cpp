@@ -11,7 +11,7 @@
 
 namespace sevenfold {
 
-void EffectMotion::Initialize() {
+void VisualEffect::Initialize() {
     m_systems.clear();
     object().GetComponentsInChildren(m_systems, true);
     m_particles = m_systems.empty() ? nullptr : m_systems.front();
@@ -19,12 +19,12 @@ void EffectMotion::Initialize() {
     object().SetActive(false);
 }
 
-void EffectMotion::Stop() {
+void VisualEffect::Stop() {
     object().SetActive(false);
     m_isPlaying = false;
 }
 
-void EffectMotion::SetVariation(int variant) {
+void VisualEffect::SetVariation(int variant) {
     if (!m_variate) m_variate = object().GetComponentInChildren<EffectVariate>(true);
     if (m_variate) m_variate->SetVariant(variant);
     if (!m_labelsFound) {
@@ -34,16 +34,16 @@ void EffectMotion::SetVariation(int variant) {
     for (MessageLabel* label : m_labels) label->SetVariant(variant);
 }
 
-void EffectMotion::SetOverlay(uint32_t argb) {
+void VisualEffect::SetOverlay(uint32_t argb) {
     if (!m_overlay) m_overlay = object().GetComponentInChildren<EffectColorize>(true);
     if (m_overlay) m_overlay->SetColor(engine::Color::FromArgb(argb));
 }
 
-void EffectMotion::Play(const engine::Transform* anchor, glm::vec3 dst) {
+void VisualEffect::Play(const engine::Transform* anchor, glm::vec3 dst) {
     Play(anchor ? anchor->position() : glm::vec3(0), dst);
 }
 
-void EffectMotion::ShowAt(glm::vec3 pos) {
+void VisualEffect::ShowAt(glm::vec3 pos) {
     transform().position(pos);
     // A replayed instance starts its particles afresh even when it was never switched off.
     if (object().active_self()) object().SetActive(false);
@@ -51,22 +51,22 @@ void EffectMotion::ShowAt(glm::vec3 pos) {
     m_isPlaying = true;
 }
 
-bool EffectMotion::ParticlesPlaying() const {
+bool VisualEffect::ParticlesPlaying() const {
     for (const engine::ParticleSystem* system : m_systems) {
         if (system->isPlaying()) return true;
     }
     return false;
 }
 
-void EffectMotion::Simulate(float seconds) {
+void VisualEffect::Simulate(float seconds) {
     for (engine::ParticleSystem* system : m_systems) {
         if (system->object().active_in_hierarchy()) system->Simulate(seconds);
     }
 }
 
-float EffectMotion::FrameTime() { return engine::Host::current().clock().delta_time(); }
+float VisualEffect::FrameTime() { return engine::Host::current().clock().delta_time(); }
 
-EffectMotion& AddEffectMotion(engine::Object& object, EffectBehavior behavior) {
+VisualEffect& AddEffectMotion(engine::Object& object, EffectBehavior behavior) {
     switch (behavior) {
         case EffectBehavior::OneShot: return object.AddComponent<EffectShot>();
         case EffectBehavior::OneShotBounded: return object.AddComponent<EffectShotBounded>();

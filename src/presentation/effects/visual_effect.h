@@ -41,7 +41,7 @@ enum class EffectBehavior : uint8_t {
 /// A pooled particle effect with its motion: the producer adds one of the kinds below to each instance it makes,
 /// plays it and reuses it once it no longer plays. It counts as playing from `Play` until `Stop`, which every kind
 /// but `SlidingCycle` reaches by itself. Positions are world points.
-class EffectMotion : public engine::Component, public VisualEffect {
+class VisualEffect : public engine::Component, public IVisualEffect {
 public:
     /// Finds the effect's particle systems, and deactivates the effect until it is played.
     virtual void Initialize();
@@ -56,7 +56,7 @@ public:
     void SetOverlay(uint32_t argb);
 
     /// A handle for the rules to keep and wait on; it shares nothing, since the driver keeps the effect for good.
-    std::shared_ptr<VisualEffect> handle() { return {std::shared_ptr<void>(), static_cast<VisualEffect*>(this)}; }
+    std::shared_ptr<IVisualEffect> handle() { return {std::shared_ptr<void>(), static_cast<IVisualEffect*>(this)}; }
 
     /// Whether any of the effect's particle systems still plays.
     bool ParticlesPlaying() const;
@@ -79,6 +79,6 @@ protected:
 };
 
 /// Creates the motion component of a kind on an effect object.
-EffectMotion& AddEffectMotion(engine::Object& object, EffectBehavior behavior);
+VisualEffect& AddEffectMotion(engine::Object& object, EffectBehavior behavior);
 
 }  // namespace sevenfold

@@ -26,7 +26,7 @@ const std::string FIRST_FOE =
     "Each player has <color=#0000DD>TWO MOVES</color> per round. Now it's your <color=#AA0000>RIVAL'S TURN!</color>";
 
 /// An effect that plays until it is stopped.
-class ShownEffect final : public VisualEffect {
+class ShownEffect final : public IVisualEffect {
 public:
     bool isPlaying() const override { return playing; }
     void Stop() override { playing = false; }
@@ -34,7 +34,7 @@ public:
 };
 
 /// A silent board view that keeps the coach's pointers it was asked to show.
-class PointerView final : public FieldView {
+class PointerView final : public IFieldView {
 public:
     struct Shown {
         EffectId id;
@@ -44,11 +44,11 @@ public:
     };
 
     bool isBusy() const override { return false; }
-    std::shared_ptr<ItemView> CreateItemView(Item&) override { return m_items; }
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId id, int) override { return Keep(id, Point::Undefined, {}); }
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId id, int x, int y, int) override { return Keep(id, {x, y}, {}); }
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId id, Point from, Point to) override { return Keep(id, from, to); }
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId id, glm::vec3, int x, int y) override {
+    std::shared_ptr<IItemView> CreateItemView(Item&) override { return m_items; }
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId id, int) override { return Keep(id, Point::Undefined, {}); }
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId id, int x, int y, int) override { return Keep(id, {x, y}, {}); }
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId id, Point from, Point to) override { return Keep(id, from, to); }
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId id, glm::vec3, int x, int y) override {
         return Keep(id, {x, y}, {});
     }
     void ShowHandPointer(Point, Point) override {}
@@ -62,14 +62,14 @@ public:
     explicit PointerView(std::vector<Shown>& log) : shown(log) {}
 
 private:
-    std::shared_ptr<VisualEffect> Keep(EffectId id, Point from, Point to) {
+    std::shared_ptr<IVisualEffect> Keep(EffectId id, Point from, Point to) {
         if (id != EffectId::TutorialSwap && id != EffectId::TutorialSkill && id != EffectId::TutorialPress) {
             return nullptr;
         }
         shown.push_back({id, from, to, std::make_shared<ShownEffect>()});
         return shown.back().effect;
     }
-    std::shared_ptr<ItemView> m_items = std::make_shared<NullItemView>();
+    std::shared_ptr<IItemView> m_items = std::make_shared<NullItemView>();
 };
 
 std::filesystem::path Profile(uint64_t seed) {

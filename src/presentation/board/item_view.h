@@ -16,27 +16,27 @@ class Object;
 
 namespace sevenfold {
 
-class BoardView;
+class FieldView;
 
 /// The view of one board piece: bound to a piece and the board by the board's pool, it runs one transition at a
 /// time (a step sequence advanced once a frame, with pauses) and marks the piece's cell busy from the transition's
 /// start until its sequence ends. Reused across pieces: binding resets its pose to the piece's cell, full size and
 /// unturned.
-class PieceView final : public engine::Component, public ItemView {
+class ItemView final : public engine::Component, public IItemView {
 public:
     /// What a step sequence yields: 0 to go on next frame, more to pause that many seconds first.
     using StepSequence = Routine<float>;
 
-    PieceView() = default;
-    PieceView(const PieceView&) = delete;
-    PieceView& operator=(const PieceView&) = delete;
+    ItemView() = default;
+    ItemView(const ItemView&) = delete;
+    ItemView& operator=(const ItemView&) = delete;
 
-    void Initialize(Item& item, BoardView& field);
+    void Initialize(Item& item, FieldView& field);
     int typeId() const;
     Item* item() const { return m_item; }
     bool animating() const { return static_cast<bool>(m_eAction) || m_freeze > 0; }
     /// A handle for the piece to hold: it shares nothing, since the board's pool keeps the view.
-    std::shared_ptr<ItemView> handle() { return {std::shared_ptr<void>(), static_cast<ItemView*>(this)}; }
+    std::shared_ptr<IItemView> handle() { return {std::shared_ptr<void>(), static_cast<IItemView*>(this)}; }
 
     void Update() override;
     void AdvanceAction();
@@ -44,7 +44,7 @@ public:
     void PutOnShoulder(bool visible);
     void DestroyImmediate();
 
-    // --- ItemView ---------------------------------------------------------------------------------------------
+    // --- IItemView ---------------------------------------------------------------------------------------------
     void Freeze(float time) override;
     void Colorize(uint32_t argb) override;
     void TransitToItemPos(bool onTop, AudioID sound) override;
@@ -54,11 +54,11 @@ public:
     void RelocateToItemPos() override;
     void FallDownToItemPos() override;
     void ShakeInPlace(float ratio) override;
-    void AppearReplaceInstant(ItemView& viewOld) override;
-    void AppearReplaceSpiral(ItemView& viewOld, EffectId effectId) override;
-    void AppearReplacePulse(ItemView& viewOld) override;
-    void AppearReplaceJumping(ItemView& viewSrc, ItemView& viewOld) override;
-    void AppearThrowFromPoint(ItemView& viewOld, glm::vec3 point) override;
+    void AppearReplaceInstant(IItemView& viewOld) override;
+    void AppearReplaceSpiral(IItemView& viewOld, EffectId effectId) override;
+    void AppearReplacePulse(IItemView& viewOld) override;
+    void AppearReplaceJumping(IItemView& viewSrc, IItemView& viewOld) override;
+    void AppearThrowFromPoint(IItemView& viewOld, glm::vec3 point) override;
     void DestroyRotate() override;
     void DestroyWithEffect(EffectId effectId) override;
     void DestroyEffectVariant(EffectId effectId, int variant, uint32_t overlay) override;
@@ -72,8 +72,8 @@ public:
 private:
     // The common start of every transition: mark the cell, then the pose, then the sequence.
     void Begin(bool onTop, bool hidden, StepSequence sequence);
-    void Recycle(PieceView& view);
-    static PieceView& Of(ItemView& view) { return static_cast<PieceView&>(view); }
+    void Recycle(ItemView& view);
+    static ItemView& Of(IItemView& view) { return static_cast<ItemView&>(view); }
     glm::vec3 cell() const;
     float scale() const;
     void scale(float value);
@@ -94,11 +94,11 @@ private:
     StepSequence ThrowDiagonalPoint(Point point);
     StepSequence ThrowLineSides(int direction, EffectId effectId);
     StepSequence DisappearWithImpact(std::vector<glm::vec3> targets, EffectId effectId);
-    StepSequence ReplaceInstant(PieceView& viewOld);
-    StepSequence ReplacePulse(PieceView& viewOld);
-    StepSequence ReplaceJumping(PieceView& viewSrc, PieceView& viewOld);
-    StepSequence ThrowFromPoint(PieceView& viewOld, glm::vec3 point);
-    StepSequence ReplaceSpiral(PieceView& viewOld, EffectId effectId);
+    StepSequence ReplaceInstant(ItemView& viewOld);
+    StepSequence ReplacePulse(ItemView& viewOld);
+    StepSequence ReplaceJumping(ItemView& viewSrc, ItemView& viewOld);
+    StepSequence ThrowFromPoint(ItemView& viewOld, glm::vec3 point);
+    StepSequence ReplaceSpiral(ItemView& viewOld, EffectId effectId);
     StepSequence ShakeFallDown();
     StepSequence Shake(float ratio);
 
@@ -107,7 +107,7 @@ private:
     // the view keeps it until it is bound to another.
     std::shared_ptr<Item> m_itemKeep;
     int m_typeId = 0;
-    BoardView* m_field = nullptr;
+    FieldView* m_field = nullptr;
     StepSequence m_eAction;
     float m_freeze = 0;
     static constexpr float SHOULDER_ROW = 7;

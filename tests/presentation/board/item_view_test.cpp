@@ -5,8 +5,8 @@
 #include "battle/board/item.h"
 #include "engine/canvas/image.h"
 #include "presentation/board/board_presentation.h"
-#include "presentation/board/board_view.h"
-#include "presentation/board/piece_view.h"
+#include "presentation/board/field_view.h"
+#include "presentation/board/item_view.h"
 #include "tests/presentation/board/board_fixture.h"
 
 namespace sevenfold {
@@ -14,9 +14,9 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-class PieceViewTest : public testing::BoardFixture {
+class ItemViewTest : public testing::BoardFixture {
 protected:
-    PieceViewTest() : link(stage->presentation().CreateFieldView(std::nullopt)), board(*stage->presentation().board()) {
+    ItemViewTest() : link(stage->presentation().CreateFieldView(std::nullopt)), board(*stage->presentation().board()) {
         link->Activate();
         runner.Frame();
     }
@@ -27,7 +27,7 @@ protected:
         item.SetView(board.CreateItemView(item).handle());
         return item;
     }
-    PieceView& View(const Item& item) { return static_cast<PieceView&>(*item.view); }
+    ItemView& View(const Item& item) { return static_cast<ItemView&>(*item.view); }
     /// Frames until the board is at rest, at most `limit`.
     int FramesToRest(int limit = 600) {
         for (int frame = 1; frame <= limit; ++frame) {
@@ -37,12 +37,12 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<FieldView> link;
-    BoardView& board;
+    std::unique_ptr<IFieldView> link;
+    FieldView& board;
     std::vector<std::shared_ptr<Item>> items;
 };
 
-TEST_F(PieceViewTest, EveryCellHasItsOwnBusyBit) {
+TEST_F(ItemViewTest, EveryCellHasItsOwnBusyBit) {
     board.SetBusy(48, true);
     EXPECT_EQ(board.busyFlags(), uint64_t{1} << 48);
     for (int i = 0; i < 49; ++i) board.SetBusy(i, true);
@@ -53,7 +53,7 @@ TEST_F(PieceViewTest, EveryCellHasItsOwnBusyBit) {
     EXPECT_EQ(board.busyFlags() >> 49, 0u);
 }
 
-TEST_F(PieceViewTest, AMoveEndsInTheFrameAfterItsDurationAndClearsItsCell) {
+TEST_F(ItemViewTest, AMoveEndsInTheFrameAfterItsDurationAndClearsItsCell) {
     Item& item = Put(3, 3, 2);
     View(item).transform().local_position({2, 3, 0});
     item.view->TransitToItemPos(false, AudioID::NONE);
@@ -63,7 +63,7 @@ TEST_F(PieceViewTest, AMoveEndsInTheFrameAfterItsDurationAndClearsItsCell) {
     EXPECT_EQ(View(item).transform().local_position(), glm::vec3(3, 3, 0));
 }
 
-TEST_F(PieceViewTest, ACascadeDelayKeepsTheBoardBusyBeforeTheRemoval) {
+TEST_F(ItemViewTest, ACascadeDelayKeepsTheBoardBusyBeforeTheRemoval) {
     Item& item = Put(1, 1, 3);
     item.SetCollected(3);  // chain 3: frozen 1.2 s
     item.view->RemoveInPlace(EffectId::ItemRemove_4);
@@ -73,7 +73,7 @@ TEST_F(PieceViewTest, ACascadeDelayKeepsTheBoardBusyBeforeTheRemoval) {
     EXPECT_FALSE(View(item).object().active_self());  // back in the pool
 }
 
-TEST_F(PieceViewTest, ARefusedSwapEndsWhereItStarted) {
+TEST_F(ItemViewTest, ARefusedSwapEndsWhereItStarted) {
     Item& a = Put(2, 2, 2);
     Item& b = Put(3, 2, 4);
     a.view->TransitSwing(Point(3, 2), true, AudioID::NONE);
@@ -85,7 +85,7 @@ TEST_F(PieceViewTest, ARefusedSwapEndsWhereItStarted) {
     EXPECT_EQ(View(b).transform().local_position(), glm::vec3(3, 2, 0));
 }
 
-TEST_F(PieceViewTest, RefilledPiecesDropOneAfterAnother) {
+TEST_F(ItemViewTest, RefilledPiecesDropOneAfterAnother) {
     std::vector<Item*> column;
     for (int y = 0; y < 4; ++y) column.push_back(&Put(5, y, 2 + y));
     for (int y = 0; y < 4; ++y) column[static_cast<size_t>(y)]->view->FallingToItemPos(y);
@@ -101,7 +101,7 @@ TEST_F(PieceViewTest, RefilledPiecesDropOneAfterAnother) {
         EXPECT_EQ(View(*column[static_cast<size_t>(y)]).transform().local_position(), glm::vec3(5, y, 0));
 }
 
-TEST_F(PieceViewTest, TheSecondOfTwoTransitionsInOneFrameIsTheOneThatRuns) {
+TEST_F(ItemViewTest, TheSecondOfTwoTransitionsInOneFrameIsTheOneThatRuns) {
     Item& item = Put(4, 4, 5);
     item.view->DestroyRotate();
     item.view->ShakeInPlace(1);
@@ -110,11 +110,11 @@ TEST_F(PieceViewTest, TheSecondOfTwoTransitionsInOneFrameIsTheOneThatRuns) {
     EXPECT_EQ(View(item).transform().local_scale(), glm::vec3(1));
 }
 
-TEST_F(PieceViewTest, AViewFromThePoolStartsFromItsNewPiecesPose) {
+TEST_F(ItemViewTest, AViewFromThePoolStartsFromItsNewPiecesPose) {
     Item& old = Put(2, 5, 3);
     old.view->DestroyRotate();
     ASSERT_GT(FramesToRest(), 0);
-    PieceView& recycled = View(old);
+    ItemView& recycled = View(old);
     EXPECT_LT(recycled.transform().local_scale().x, 0.01f);
     Item& fresh = Put(6, 0, 3);
     EXPECT_EQ(&View(fresh), &recycled);
@@ -124,7 +124,7 @@ TEST_F(PieceViewTest, AViewFromThePoolStartsFromItsNewPiecesPose) {
 }
 
 // A removal overtaken by a replacement gives its view back once; a late call on a pooled view changes nothing.
-TEST_F(PieceViewTest, AViewGoesBackToThePoolOnce) {
+TEST_F(ItemViewTest, AViewGoesBackToThePoolOnce) {
     Item& old = Put(3, 3, 2);
     old.view->RemoveInPlace(EffectId::None);
     Item& fresh = Put(3, 3, 2);
@@ -136,7 +136,7 @@ TEST_F(PieceViewTest, AViewGoesBackToThePoolOnce) {
     EXPECT_NE(&View(Put(0, 0, 2)), &View(Put(1, 0, 2)));
 }
 
-TEST_F(PieceViewTest, ReplacementsRecycleTheOldViewAndLeaveTheNewOneInPlace) {
+TEST_F(ItemViewTest, ReplacementsRecycleTheOldViewAndLeaveTheNewOneInPlace) {
     const auto replaceWith = [&](auto start) {
         Item& old = Put(3, 3, 2);
         Item& fresh = Put(3, 3, 0);
@@ -159,7 +159,7 @@ TEST_F(PieceViewTest, ReplacementsRecycleTheOldViewAndLeaveTheNewOneInPlace) {
     EXPECT_EQ(View(source).transform().local_position(), glm::vec3(0, 3, 0));
 }
 
-TEST_F(PieceViewTest, ASpecialPieceWearsItsColoursDrawingAndADiceItsWorth) {
+TEST_F(ItemViewTest, ASpecialPieceWearsItsColoursDrawingAndADiceItsWorth) {
     Item& rocket = Put(1, 1, 4, ItemType::RocketH);  // colour 4 is green for both sides
     const auto* image = View(rocket).object().GetComponentInChildren<engine::SpriteImage>(true);
     ASSERT_NE(image, nullptr);
@@ -170,7 +170,7 @@ TEST_F(PieceViewTest, ASpecialPieceWearsItsColoursDrawingAndADiceItsWorth) {
 }
 
 // Once the views and effects of a cascade have been made, the same cascade again makes no scene object.
-TEST_F(PieceViewTest, AWarmCascadeMakesNoObject) {
+TEST_F(ItemViewTest, AWarmCascadeMakesNoObject) {
     const auto cascade = [&] {
         std::vector<Item*> removed;
         for (int x = 0; x < 7; ++x) {

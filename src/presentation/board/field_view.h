@@ -18,9 +18,9 @@
 namespace sevenfold {
 
 class EffectDriver;
-class EffectMotion;
+class VisualEffect;
 class Item;
-class PieceView;
+class ItemView;
 
 /// Where the battle screen wants the board: a layout placeholder whose world centre the board sits on, and which
 /// reports every later change of its layout. The interface implements it.
@@ -51,22 +51,22 @@ private:
 /// placeholder, builds the cells, hands out pooled piece views by kind, keeps the busy mask (bit x + 7y while the
 /// piece of cell (x, y) animates) and starts effects on cells. Board-local space has one unit per cell; the board
 /// is never turned or scaled, so a world point is the board's position plus the local one.
-class BoardView final : public engine::Component {
+class FieldView final : public engine::Component {
 public:
     static constexpr float EFFECT_Z_DIST = -5.0f;
     static constexpr int CELLS = 7;
 
-    BoardView();
-    BoardView(const BoardView&) = delete;
-    BoardView& operator=(const BoardView&) = delete;
+    FieldView();
+    FieldView(const FieldView&) = delete;
+    FieldView& operator=(const FieldView&) = delete;
 
     void Initialize(BoardPlace* placeHolder, const std::optional<CellPattern>& pattern, EffectDriver* effectDriver);
     void AdjustPlace(BoardPlace* placeHolder);
     void Close();
     void OnEnable() override;
 
-    PieceView& CreateItemView(Item& item);
-    void RecycleItemView(PieceView& itemView);
+    ItemView& CreateItemView(Item& item);
+    void RecycleItemView(ItemView& itemView);
     void SetBusy(int orderIndex, bool isBusy);
     bool isBusy() const { return m_busyFlags != 0; }
     uint64_t busyFlags() const { return m_busyFlags; }
@@ -76,20 +76,20 @@ public:
     void SetCellsColor(int type);
     void ShowHandPointer(Point src, Point dst);
 
-    EffectMotion* ShowEffect(EffectId effectId, int variant);
-    EffectMotion* ShowEffect(EffectId effectId, int gridX, int gridY, int variant);
-    EffectMotion* ShowEffect(EffectId effectId, glm::vec3 src, int gridX, int gridY);
-    EffectMotion* ShowEffect(EffectId effectId, const engine::Transform* anchor, int gridX, int gridY);
-    EffectMotion* ShowEffect(EffectId effectId, int srcX, int srcY, int dstX, int dstY);
+    VisualEffect* ShowEffect(EffectId effectId, int variant);
+    VisualEffect* ShowEffect(EffectId effectId, int gridX, int gridY, int variant);
+    VisualEffect* ShowEffect(EffectId effectId, glm::vec3 src, int gridX, int gridY);
+    VisualEffect* ShowEffect(EffectId effectId, const engine::Transform* anchor, int gridX, int gridY);
+    VisualEffect* ShowEffect(EffectId effectId, int srcX, int srcY, int dstX, int dstY);
 
     EffectDriver* effects = nullptr;
     CellView& cell(int x, int y) { return *m_cellViews[static_cast<size_t>(x)][static_cast<size_t>(y)]; }
-    const RecycleCache<PieceView>& pool() const { return m_itemviewCache; }
+    const RecycleCache<ItemView>& pool() const { return m_itemviewCache; }
 
 private:
     void CreateCells(const std::optional<CellPattern>& pattern);
 
-    RecycleCache<PieceView> m_itemviewCache;
+    RecycleCache<ItemView> m_itemviewCache;
     BoardPlace* m_place = nullptr;
     std::array<std::array<CellView*, CELLS>, CELLS> m_cellViews{};
     uint64_t m_busyFlags = 0;
@@ -97,21 +97,21 @@ private:
 
 /// The board view as the battle holds it: it owns the board's object (destroying it with itself) and passes the
 /// battle's calls on to the component.
-class BoardViewLink final : public FieldView {
+class FieldViewLink final : public IFieldView {
 public:
-    explicit BoardViewLink(BoardView& view);
-    ~BoardViewLink() override;
-    BoardViewLink(const BoardViewLink&) = delete;
-    BoardViewLink& operator=(const BoardViewLink&) = delete;
+    explicit FieldViewLink(FieldView& view);
+    ~FieldViewLink() override;
+    FieldViewLink(const FieldViewLink&) = delete;
+    FieldViewLink& operator=(const FieldViewLink&) = delete;
 
-    BoardView* view() const { return m_view.get(); }
+    FieldView* view() const { return m_view.get(); }
 
     bool isBusy() const override;
-    std::shared_ptr<ItemView> CreateItemView(Item& item) override;
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId effect, int variant) override;
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId effect, int x, int y, int variant) override;
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId effect, Point from, Point to) override;
-    std::shared_ptr<VisualEffect> ShowEffect(EffectId effect, glm::vec3 from, int x, int y) override;
+    std::shared_ptr<IItemView> CreateItemView(Item& item) override;
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId effect, int variant) override;
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId effect, int x, int y, int variant) override;
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId effect, Point from, Point to) override;
+    std::shared_ptr<IVisualEffect> ShowEffect(EffectId effect, glm::vec3 from, int x, int y) override;
     void ShowHandPointer(Point src, Point dst) override;
     void SetCellsColor(int handIndex) override;
     void ActivateCell(int x, int y, float chain) override;
@@ -120,7 +120,7 @@ public:
     void Close() override;
 
 private:
-    engine::Weak<BoardView> m_view;
+    engine::Weak<FieldView> m_view;
 };
 
 }  // namespace sevenfold

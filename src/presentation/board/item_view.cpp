@@ -1,4 +1,4 @@
-#include "presentation/board/piece_view.h"
+#include "presentation/board/item_view.h"
 
 #include <algorithm>
 #include <limits>
@@ -9,7 +9,7 @@
 #include "engine/core/host.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "presentation/board/board_view.h"
+#include "presentation/board/field_view.h"
 #include "presentation/board/piece_look.h"
 
 namespace sevenfold {
@@ -21,7 +21,7 @@ constexpr float SHOULDER_Y = 7;
 
 }  // namespace
 
-void PieceView::Initialize(Item& item, BoardView& field) {
+void ItemView::Initialize(Item& item, FieldView& field) {
     m_item = &item;
     m_itemKeep = item.weak_from_this().lock();
     m_typeId = item.traits ? static_cast<int>(item.traits->type) : static_cast<int>(ItemType::MaxValue);
@@ -37,9 +37,9 @@ void PieceView::Initialize(Item& item, BoardView& field) {
     }
 }
 
-int PieceView::typeId() const { return m_typeId; }
+int ItemView::typeId() const { return m_typeId; }
 
-void PieceView::Update() {
+void ItemView::Update() {
     if (m_freeze > 0) {
         m_freeze -= engine::Host::current().clock().delta_time();
         return;
@@ -47,7 +47,7 @@ void PieceView::Update() {
     if (m_eAction) AdvanceAction();
 }
 
-void PieceView::AdvanceAction() {
+void ItemView::AdvanceAction() {
     // Steps may start other views' transitions, never this one's, so the running sequence stays in place.
     if (!m_eAction.Next()) {
         m_eAction = {};
@@ -58,31 +58,31 @@ void PieceView::AdvanceAction() {
     if (pause > std::numeric_limits<float>::min()) Freeze(pause);
 }
 
-void PieceView::Freeze(float time) { m_freeze = std::max(m_freeze, time); }
+void ItemView::Freeze(float time) { m_freeze = std::max(m_freeze, time); }
 
-void PieceView::SetOnTop(bool onTop) {
+void ItemView::SetOnTop(bool onTop) {
     glm::vec3 pos = transform().local_position();
     pos.z = onTop ? ON_TOP_Z : 0.0f;
     transform().local_position(pos);
 }
 
-void PieceView::PutOnShoulder(bool visible) {
+void ItemView::PutOnShoulder(bool visible) {
     glm::vec3 pos = transform().local_position();
     pos.y = SHOULDER_Y;
     transform().local_position(pos);
     transform().local_scale(glm::vec3(visible ? 1.0f : 0.0f));
 }
 
-void PieceView::DestroyImmediate() {
+void ItemView::DestroyImmediate() {
     if (m_field) m_field->RecycleItemView(*this);
 }
 
-void PieceView::Colorize(uint32_t argb) {
+void ItemView::Colorize(uint32_t argb) {
     // Special pieces are drawn in each colour; a piece without such drawings takes the tint on its vertices.
     PieceLook::Apply(object(), argb, m_item ? m_item->score() : 1);
 }
 
-void PieceView::Begin(bool onTop, bool hidden, StepSequence sequence) {
+void ItemView::Begin(bool onTop, bool hidden, StepSequence sequence) {
     // A view already back in the pool would never run the sequence, and its cell would stay busy for good.
     if (!object().active_self()) return;
     if (m_field && m_item) m_field->SetBusy(m_item->x + 7 * m_item->y, true);
@@ -91,20 +91,20 @@ void PieceView::Begin(bool onTop, bool hidden, StepSequence sequence) {
     m_eAction = std::move(sequence);
 }
 
-void PieceView::Recycle(PieceView& view) {
+void ItemView::Recycle(ItemView& view) {
     if (m_field) m_field->RecycleItemView(view);
 }
 
-glm::vec3 PieceView::cell() const {
+glm::vec3 ItemView::cell() const {
     return m_item ? glm::vec3(static_cast<float>(m_item->x), static_cast<float>(m_item->y), 0) : glm::vec3(0);
 }
 
-float PieceView::scale() const { return transform().local_scale().x; }
-void PieceView::scale(float value) { transform().local_scale(glm::vec3(value)); }
-void PieceView::scale(glm::vec3 value) { transform().local_scale(value); }
-void PieceView::turn(float degrees) { transform().local_rotation(engine::RotationZ(degrees)); }
+float ItemView::scale() const { return transform().local_scale().x; }
+void ItemView::scale(float value) { transform().local_scale(glm::vec3(value)); }
+void ItemView::scale(glm::vec3 value) { transform().local_scale(value); }
+void ItemView::turn(float degrees) { transform().local_rotation(engine::RotationZ(degrees)); }
 
-engine::Object* PieceView::holder() const { return object().child_count() > 0 ? &object().child(0) : nullptr; }
+engine::Object* ItemView::holder() const { return object().child_count() > 0 ? &object().child(0) : nullptr; }
 
 // --- Starters ---------------------------------------------------------------------------------------------------
 
@@ -114,61 +114,61 @@ constexpr float MOVE_POWER = 0.75f;
 constexpr float RELOCATE_POWER = 3.0f;
 }  // namespace
 
-void PieceView::TransitToItemPos(bool onTop, AudioID sound) {
+void ItemView::TransitToItemPos(bool onTop, AudioID sound) {
     const glm::vec3 dst = cell();
     Begin(onTop, false, MoveTo(dst.x, dst.y, sound, MOVE_TIME, MOVE_POWER));
 }
 
-void PieceView::TransitSwing(Point toward, bool onTop, AudioID sound) {
+void ItemView::TransitSwing(Point toward, bool onTop, AudioID sound) {
     Begin(onTop, false, Swing(static_cast<float>(toward.X()), static_cast<float>(toward.Y()), sound));
 }
 
-void PieceView::FallingToItemPos(int queue) {
+void ItemView::FallingToItemPos(int queue) {
     PutOnShoulder(false);
     Begin(false, false, Falling(queue));
 }
 
-void PieceView::ShuffleToItemPos() { Begin(false, false, ShuffleMove()); }
+void ItemView::ShuffleToItemPos() { Begin(false, false, ShuffleMove()); }
 
-void PieceView::RelocateToItemPos() {
+void ItemView::RelocateToItemPos() {
     const glm::vec3 dst = cell();
     Begin(false, false, MoveTo(dst.x, dst.y, AudioID::NONE, MOVE_TIME, RELOCATE_POWER));
 }
 
-void PieceView::FallDownToItemPos() { Begin(true, false, ShakeFallDown()); }
-void PieceView::ShakeInPlace(float ratio) { Begin(false, false, Shake(ratio)); }
-void PieceView::AppearReplaceInstant(ItemView& viewOld) { Begin(false, true, ReplaceInstant(Of(viewOld))); }
-void PieceView::AppearReplacePulse(ItemView& viewOld) { Begin(true, true, ReplacePulse(Of(viewOld))); }
+void ItemView::FallDownToItemPos() { Begin(true, false, ShakeFallDown()); }
+void ItemView::ShakeInPlace(float ratio) { Begin(false, false, Shake(ratio)); }
+void ItemView::AppearReplaceInstant(IItemView& viewOld) { Begin(false, true, ReplaceInstant(Of(viewOld))); }
+void ItemView::AppearReplacePulse(IItemView& viewOld) { Begin(true, true, ReplacePulse(Of(viewOld))); }
 
-void PieceView::AppearReplaceSpiral(ItemView& viewOld, EffectId effectId) {
+void ItemView::AppearReplaceSpiral(IItemView& viewOld, EffectId effectId) {
     Begin(true, true, ReplaceSpiral(Of(viewOld), effectId));
 }
 
-void PieceView::AppearReplaceJumping(ItemView& viewSrc, ItemView& viewOld) {
+void ItemView::AppearReplaceJumping(IItemView& viewSrc, IItemView& viewOld) {
     Begin(false, true, ReplaceJumping(Of(viewSrc), Of(viewOld)));
 }
 
-void PieceView::AppearThrowFromPoint(ItemView& viewOld, glm::vec3 point) {
+void ItemView::AppearThrowFromPoint(IItemView& viewOld, glm::vec3 point) {
     Begin(false, true, ThrowFromPoint(Of(viewOld), point));
 }
 
-void PieceView::DestroyRotate() { Begin(false, false, RemoveRotate()); }
-void PieceView::DestroyWithEffect(EffectId effectId) { Begin(false, false, DisappearEffect(effectId)); }
+void ItemView::DestroyRotate() { Begin(false, false, RemoveRotate()); }
+void ItemView::DestroyWithEffect(EffectId effectId) { Begin(false, false, DisappearEffect(effectId)); }
 
-void PieceView::DestroyEffectVariant(EffectId effectId, int variant, uint32_t overlay) {
+void ItemView::DestroyEffectVariant(EffectId effectId, int variant, uint32_t overlay) {
     Begin(false, false, DisappearEffect(effectId, variant, overlay));
 }
 
-void PieceView::RemoveInPlace(EffectId effectId) { Begin(false, false, DisappearInPlace(effectId)); }
-void PieceView::RemoveAtPoint(Point point) { Begin(false, false, DisappearAtPoint(point)); }
-void PieceView::RemoveThrowPoint(Point point) { Begin(true, false, ThrowToPoint(point)); }
-void PieceView::RemoveThrowDiagonal(Point point) { Begin(true, false, ThrowDiagonalPoint(point)); }
+void ItemView::RemoveInPlace(EffectId effectId) { Begin(false, false, DisappearInPlace(effectId)); }
+void ItemView::RemoveAtPoint(Point point) { Begin(false, false, DisappearAtPoint(point)); }
+void ItemView::RemoveThrowPoint(Point point) { Begin(true, false, ThrowToPoint(point)); }
+void ItemView::RemoveThrowDiagonal(Point point) { Begin(true, false, ThrowDiagonalPoint(point)); }
 
-void PieceView::RemoveThrowLineSides(int direction, EffectId effectId) {
+void ItemView::RemoveThrowLineSides(int direction, EffectId effectId) {
     Begin(false, false, ThrowLineSides(direction, effectId));
 }
 
-void PieceView::RemoveWithImpact(const std::vector<std::shared_ptr<Item>>& itemsImpact, EffectId effectId) {
+void ItemView::RemoveWithImpact(const std::vector<std::shared_ptr<Item>>& itemsImpact, EffectId effectId) {
     // Where the struck pieces stand now: they may move on before the effects are started.
     std::vector<glm::vec3> targets;
     targets.reserve(itemsImpact.size());

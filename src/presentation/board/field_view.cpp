@@ -1,4 +1,4 @@
-#include "presentation/board/board_view.h"
+#include "presentation/board/field_view.h"
 
 #include "battle/board/item.h"
 #include "battle/play_setup.h"
@@ -6,7 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
-#include "presentation/board/piece_view.h"
+#include "presentation/board/item_view.h"
 #include "presentation/effects/effect_driver.h"
 
 namespace sevenfold {
@@ -59,11 +59,11 @@ engine::Routine CellView::Switch(int type, float delay) {
     if (m_types[1]) m_types[1]->SetActive(type != 0);
 }
 
-// --- BoardView --------------------------------------------------------------------------------------------------
+// --- FieldView --------------------------------------------------------------------------------------------------
 
-BoardView::BoardView() : m_itemviewCache(KINDS, POOL_RESERVE) {}
+FieldView::FieldView() : m_itemviewCache(KINDS, POOL_RESERVE) {}
 
-void BoardView::Initialize(BoardPlace* placeHolder, const std::optional<CellPattern>& pattern,
+void FieldView::Initialize(BoardPlace* placeHolder, const std::optional<CellPattern>& pattern,
                            EffectDriver* effectDriver) {
     m_place = placeHolder;
     effects = effectDriver;
@@ -72,15 +72,15 @@ void BoardView::Initialize(BoardPlace* placeHolder, const std::optional<CellPatt
     CreateCells(pattern);
 }
 
-void BoardView::AdjustPlace(BoardPlace* placeHolder) {
+void FieldView::AdjustPlace(BoardPlace* placeHolder) {
     if (!placeHolder) return;
     const glm::vec3 centre = placeHolder->GetWorldCenterPos();
     transform().position({-3, centre.y - 3, 0});
 }
 
-void BoardView::OnEnable() { AdjustPlace(m_place); }
+void FieldView::OnEnable() { AdjustPlace(m_place); }
 
-void BoardView::CreateCells(const std::optional<CellPattern>& pattern) {
+void FieldView::CreateCells(const std::optional<CellPattern>& pattern) {
     engine::Object* cellTemplate = engine::SceneFile::Template(scene(), PlaySetup::nameTemplateCell);
     engine::Object* markTemplate =
         pattern ? engine::SceneFile::Template(scene(), PlaySetup::nameTemplateMark) : nullptr;
@@ -95,39 +95,39 @@ void BoardView::CreateCells(const std::optional<CellPattern>& pattern) {
     }
 }
 
-void BoardView::Close() {
+void FieldView::Close() {
     if (m_place) m_place->handlerChange(nullptr);
 }
 
-PieceView& BoardView::CreateItemView(Item& item) {
-    PieceView& view = m_itemviewCache.Get(static_cast<int>(item.typeId()), item.traits->nameTemplate, object());
+ItemView& FieldView::CreateItemView(Item& item) {
+    ItemView& view = m_itemviewCache.Get(static_cast<int>(item.typeId()), item.traits->nameTemplate, object());
     view.Initialize(item, *this);
     return view;
 }
 
-void BoardView::RecycleItemView(PieceView& itemView) {
+void FieldView::RecycleItemView(ItemView& itemView) {
     // A view that two transitions give back (a removal overtaken by a replacement) goes into the pool once.
     if (!itemView.object().active_self()) return;
     m_itemviewCache.Recycle(itemView.typeId(), itemView);
 }
 
-void BoardView::SetBusy(int orderIndex, bool isBusy) {
+void FieldView::SetBusy(int orderIndex, bool isBusy) {
     if (orderIndex < 0 || orderIndex > LAST_BUSY_BIT) return;
     const uint64_t bit = uint64_t{1} << orderIndex;
     m_busyFlags = isBusy ? (m_busyFlags | bit) : (m_busyFlags & ~bit);
 }
 
-void BoardView::ActivateCell(int x, int y, float chain) {
+void FieldView::ActivateCell(int x, int y, float chain) {
     if (effects) effects->StartEffectDelayed(EffectId::TeslaCell, GridToWorld(x, y), chain * CHAIN_DELAY);
 }
 
-glm::vec3 BoardView::GridToWorld(int gridX, int gridY) const {
+glm::vec3 FieldView::GridToWorld(int gridX, int gridY) const {
     return transform().position() + glm::vec3(gridX, gridY, EFFECT_Z_DIST);
 }
 
-glm::vec3 BoardView::GetCenterPos() const { return transform().position() + glm::vec3(3, 3, EFFECT_Z_DIST); }
+glm::vec3 FieldView::GetCenterPos() const { return transform().position() + glm::vec3(3, 3, EFFECT_Z_DIST); }
 
-void BoardView::SetCellsColor(int type) {
+void FieldView::SetCellsColor(int type) {
     for (int y = 0; y < CELLS; ++y) {
         for (int x = 0; x < CELLS; ++x) {
             cell(x, y).SetType(type, ROW_DELAYS[static_cast<size_t>(y)] + COLUMN_DELAY * static_cast<float>(x));
@@ -135,97 +135,97 @@ void BoardView::SetCellsColor(int type) {
     }
 }
 
-void BoardView::ShowHandPointer(Point src, Point dst) {
+void FieldView::ShowHandPointer(Point src, Point dst) {
     if (src.isUndefined()) return;
     if (dst.isUndefined()) dst = src;
     ShowEffect(EffectId::HandPointer, src.X(), src.Y(), dst.X(), dst.Y());
 }
 
-EffectMotion* BoardView::ShowEffect(EffectId effectId, int variant) {
+VisualEffect* FieldView::ShowEffect(EffectId effectId, int variant) {
     if (!effects) return nullptr;
     return variant >= 0 ? effects->StartEffect(effectId, GetCenterPos(), variant)
                         : effects->StartEffect(effectId, GetCenterPos());
 }
 
-EffectMotion* BoardView::ShowEffect(EffectId effectId, int gridX, int gridY, int variant) {
+VisualEffect* FieldView::ShowEffect(EffectId effectId, int gridX, int gridY, int variant) {
     if (!effects) return nullptr;
     return variant >= 0 ? effects->StartEffect(effectId, GridToWorld(gridX, gridY), variant)
                         : effects->StartEffect(effectId, GridToWorld(gridX, gridY));
 }
 
-EffectMotion* BoardView::ShowEffect(EffectId effectId, glm::vec3 src, int gridX, int gridY) {
+VisualEffect* FieldView::ShowEffect(EffectId effectId, glm::vec3 src, int gridX, int gridY) {
     if (!effects) return nullptr;
     const glm::vec3 dst = GridToWorld(gridX, gridY);
     return effects->StartEffect(effectId, glm::vec3(src.x, src.y, dst.z), dst);
 }
 
-EffectMotion* BoardView::ShowEffect(EffectId effectId, const engine::Transform* anchor, int gridX, int gridY) {
+VisualEffect* FieldView::ShowEffect(EffectId effectId, const engine::Transform* anchor, int gridX, int gridY) {
     if (!effects) return nullptr;
     return effects->StartEffect(effectId, anchor, GridToWorld(gridX, gridY));
 }
 
-EffectMotion* BoardView::ShowEffect(EffectId effectId, int srcX, int srcY, int dstX, int dstY) {
+VisualEffect* FieldView::ShowEffect(EffectId effectId, int srcX, int srcY, int dstX, int dstY) {
     if (!effects) return nullptr;
     return effects->StartEffect(effectId, GridToWorld(srcX, srcY), GridToWorld(dstX, dstY));
 }
 
-// --- BoardViewLink ----------------------------------------------------------------------------------------------
+// --- FieldViewLink ----------------------------------------------------------------------------------------------
 
 namespace {
 
-std::shared_ptr<VisualEffect> HandleOf(EffectMotion* effect) { return effect ? effect->handle() : nullptr; }
+std::shared_ptr<IVisualEffect> HandleOf(VisualEffect* effect) { return effect ? effect->handle() : nullptr; }
 
 }  // namespace
 
-BoardViewLink::BoardViewLink(BoardView& view) : m_view(view) {}
+FieldViewLink::FieldViewLink(FieldView& view) : m_view(view) {}
 
-BoardViewLink::~BoardViewLink() {
-    if (BoardView* view = m_view.get()) view->object().Destroy();
+FieldViewLink::~FieldViewLink() {
+    if (FieldView* view = m_view.get()) view->object().Destroy();
 }
 
-bool BoardViewLink::isBusy() const { return m_view && m_view->isBusy(); }
+bool FieldViewLink::isBusy() const { return m_view && m_view->isBusy(); }
 
-std::shared_ptr<ItemView> BoardViewLink::CreateItemView(Item& item) {
+std::shared_ptr<IItemView> FieldViewLink::CreateItemView(Item& item) {
     return m_view ? m_view->CreateItemView(item).handle() : nullptr;
 }
 
-std::shared_ptr<VisualEffect> BoardViewLink::ShowEffect(EffectId effect, int variant) {
+std::shared_ptr<IVisualEffect> FieldViewLink::ShowEffect(EffectId effect, int variant) {
     return m_view ? HandleOf(m_view->ShowEffect(effect, variant)) : nullptr;
 }
 
-std::shared_ptr<VisualEffect> BoardViewLink::ShowEffect(EffectId effect, int x, int y, int variant) {
+std::shared_ptr<IVisualEffect> FieldViewLink::ShowEffect(EffectId effect, int x, int y, int variant) {
     return m_view ? HandleOf(m_view->ShowEffect(effect, x, y, variant)) : nullptr;
 }
 
-std::shared_ptr<VisualEffect> BoardViewLink::ShowEffect(EffectId effect, Point from, Point to) {
+std::shared_ptr<IVisualEffect> FieldViewLink::ShowEffect(EffectId effect, Point from, Point to) {
     return m_view ? HandleOf(m_view->ShowEffect(effect, from.X(), from.Y(), to.X(), to.Y())) : nullptr;
 }
 
-std::shared_ptr<VisualEffect> BoardViewLink::ShowEffect(EffectId effect, glm::vec3 from, int x, int y) {
+std::shared_ptr<IVisualEffect> FieldViewLink::ShowEffect(EffectId effect, glm::vec3 from, int x, int y) {
     return m_view ? HandleOf(m_view->ShowEffect(effect, from, x, y)) : nullptr;
 }
 
-void BoardViewLink::ShowHandPointer(Point src, Point dst) {
+void FieldViewLink::ShowHandPointer(Point src, Point dst) {
     if (m_view) m_view->ShowHandPointer(src, dst);
 }
 
-void BoardViewLink::SetCellsColor(int handIndex) {
+void FieldViewLink::SetCellsColor(int handIndex) {
     if (m_view) m_view->SetCellsColor(handIndex);
 }
 
-void BoardViewLink::ActivateCell(int x, int y, float chain) {
+void FieldViewLink::ActivateCell(int x, int y, float chain) {
     if (m_view) m_view->ActivateCell(x, y, chain);
 }
 
-glm::vec3 BoardViewLink::GridToWorld(glm::vec3 local) const {
+glm::vec3 FieldViewLink::GridToWorld(glm::vec3 local) const {
     return m_view ? m_view->transform().position() + local : local;
 }
 
-void BoardViewLink::Activate() {
+void FieldViewLink::Activate() {
     if (m_view) m_view->object().SetActive(true);
 }
 
-void BoardViewLink::Close() {
+void FieldViewLink::Close() {
     if (m_view) m_view->Close();
 }
 
