@@ -3,8 +3,6 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
-#include <asio/experimental/awaitable_operators.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -98,6 +96,12 @@ struct Allowance {
 struct RoomService::Member {
     Member(Connection& link, asio::io_context& io) : connection(&link), wake(io) {}
 
+    /// Whether a write is on its way; the connection must outlive it.
+    bool writing = false;
+    std::vector<std::string> inflight;
+    std::vector<asio::const_buffer> buffers;
+    std::weak_ptr<Member> self;
+
     Connection* connection;
     std::string app;
     std::string version;
@@ -180,6 +184,7 @@ RoomService::~RoomService() = default;
 asio::awaitable<void> RoomService::Serve(Connection& connection, json hello) {
     if (!m_config.enabled) co_return;
     auto member = std::make_shared<Member>(connection, m_io);
+    member->self = member;
     const auto app = Text(hello, field::APP, room::MAX_APP_LENGTH);
     const auto version = Text(hello, field::VERSION, room::MAX_VERSION_LENGTH);
     const auto device = Text(hello, field::DEVICE, DEVICE_ID_LENGTH);
@@ -204,16 +209,17 @@ asio::awaitable<void> RoomService::Serve(Connection& connection, json hello) {
     ++m_members;
     Send(*member, json{{field::OP, op::WELCOME}, {field::ON_MASTER, on_master()}, {field::IN_ROOMS, in_rooms()}});
 
-    using namespace asio::experimental::awaitable_operators;
-    try {
-        co_await (ReadLoop(member) || WriteLoop(member));
-    } catch (const std::exception&) {
-        // A broken stream ends this connection only.
-    }
+    co_await ReadLoop(member);
     member->closed = true;
     connection.Close();
     Leave(*member, true);
     --m_members;
+    // The closed socket ends a write on its way soon; the connection goes only after it.
+    while (member->writing) {
+        member->wake.expires_after(std::chrono::milliseconds{1});
+        asio::error_code ignored;
+        co_await member->wake.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
+    }
 }
 
 asio::awaitable<void> RoomService::ReadLoop(std::shared_ptr<Member> member) {
@@ -233,32 +239,28 @@ asio::awaitable<void> RoomService::ReadLoop(std::shared_ptr<Member> member) {
     member->closed = true;
     connection.timer.cancel();
     connection.Close();
-    member->wake.cancel();
 }
 
-asio::awaitable<void> RoomService::WriteLoop(std::shared_ptr<Member> member) {
-    std::vector<std::string> writing;
-    std::vector<asio::const_buffer> buffers;
-    try {
-        while (!member->closed) {
-            if (member->outbox.empty()) {
-                member->wake.expires_at(SteadyClock::time_point::max());
-                asio::error_code ignored;
-                co_await member->wake.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
-                continue;
-            }
-            writing.assign(std::make_move_iterator(member->outbox.begin()),
-                           std::make_move_iterator(member->outbox.end()));
-            member->outbox.clear();
-            member->outbox_bytes = 0;
-            buffers.clear();
-            for (const std::string& frame : writing) buffers.emplace_back(asio::buffer(frame));
-            co_await asio::async_write(member->connection->stream, buffers, asio::use_awaitable);
-        }
-    } catch (const std::exception&) {
-        member->closed = true;
-        member->connection->Close();
-    }
+// Writes start at once from the handler that has something to send, so that a relayed event leaves without
+// waiting its turn behind the other connections' work.
+void RoomService::StartWrite(Member& member) {
+    if (member.writing || member.closed || member.outbox.empty()) return;
+    member.writing = true;
+    member.inflight.assign(std::make_move_iterator(member.outbox.begin()), std::make_move_iterator(member.outbox.end()));
+    member.outbox.clear();
+    member.buffers.clear();
+    for (const std::string& frame : member.inflight) member.buffers.emplace_back(asio::buffer(frame));
+    asio::async_write(member.connection->stream, member.buffers,
+                      [this, keep = member.self.lock()](const asio::error_code& error, std::size_t written) {
+                          keep->writing = false;
+                          keep->outbox_bytes -= std::min(keep->outbox_bytes, written);
+                          if (error) {
+                              keep->closed = true;
+                              keep->connection->Close();
+                              return;
+                          }
+                          StartWrite(*keep);
+                      });
 }
 
 bool RoomService::Handle(Member& member, const json& message) {
@@ -457,12 +459,11 @@ void RoomService::SendFrame(Member& member, const std::string& frame) {
         // This reader does not keep up; holding more for it would let one slow link use up the server.
         member.closed = true;
         member.connection->Close();
-        member.wake.cancel();
         return;
     }
     member.outbox.push_back(frame);
     member.outbox_bytes += frame.size();
-    member.wake.cancel();
+    StartWrite(member);
 }
 
 void RoomService::Broadcast(Room& room, const Member* except, const json& message) {

@@ -43,7 +43,7 @@ private:
     struct Room;
 
     asio::awaitable<void> ReadLoop(std::shared_ptr<Member> member);
-    asio::awaitable<void> WriteLoop(std::shared_ptr<Member> member);
+    void StartWrite(Member& member);
     bool Handle(Member& member, const nlohmann::json& message);
     bool Join(Member& member, const nlohmann::json& message);
     bool Rejoin(Member& member, const nlohmann::json& message);
