@@ -246,7 +246,8 @@ asio::awaitable<void> RoomService::ReadLoop(std::shared_ptr<Member> member) {
 void RoomService::StartWrite(Member& member) {
     if (member.writing || member.closed || member.outbox.empty()) return;
     member.writing = true;
-    member.inflight.assign(std::make_move_iterator(member.outbox.begin()), std::make_move_iterator(member.outbox.end()));
+    member.inflight.assign(std::make_move_iterator(member.outbox.begin()),
+                           std::make_move_iterator(member.outbox.end()));
     member.outbox.clear();
     member.buffers.clear();
     for (const std::string& frame : member.inflight) member.buffers.emplace_back(asio::buffer(frame));
