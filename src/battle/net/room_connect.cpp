@@ -419,7 +419,6 @@ void NetConnect::OnNetCommand(const json& data, int sender) {
         Trace(Level::Error, fmt::format("OnNetCommand: invalid status {}", Name(m_status)));
         return;
     }
-    ++m_commandOrder;
     std::optional<NetContent> content = ContentFromWire(data);
     std::optional<int32_t> order;
     if (content) {
@@ -428,6 +427,13 @@ void NetConnect::OnNetCommand(const json& data, int sender) {
             order = std::get<int32_t>(found->second);
         }
     }
+    if (order && *order != m_commandOrder + 1 && IsRecoveryStatus(m_status)) {
+        // While the orders are being compared, a command beyond a gap is also in the recovery that is on its way,
+        // and one already had is a repeat: neither counts now.
+        Trace(Level::Warning, "Internal error EVENT_COMMAND");
+        return;
+    }
+    ++m_commandOrder;
     if (!order || *order != m_commandOrder) {
         CriticalError(fmt::format("Desynchronization, local:{} sender:{}", m_commandOrder,
                                   order ? std::to_string(*order) : std::string{"none"}));
