@@ -274,7 +274,12 @@ bool RemoteRoomClient::ConnectToRegionMaster(std::string_view /*region*/) {
     return Open(Intent::Master);
 }
 
-bool RemoteRoomClient::ReconnectToMaster() { return !m_master_address.empty() && Open(Intent::Master); }
+bool RemoteRoomClient::ReconnectToMaster() {
+    if (m_master_address.empty()) return false;
+    // A connection stuck on its way to a room is given up for a fresh one.
+    Disconnect();
+    return Open(Intent::Master);
+}
 
 bool RemoteRoomClient::ReconnectAndRejoin() { return !m_room_id.empty() && Open(Intent::Rejoin); }
 
