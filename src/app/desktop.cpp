@@ -70,6 +70,7 @@ int RunDesktop(const Options& options) {
                                                                                      : Kind::Move;
                 scene.pointer().Push({.kind = kind, .position = position});
             },
+        .key = [&scene](engine::Key key, bool down) { scene.keyboard().Push(key, down); },
         .pause = [&scene](bool paused) { scene.ApplicationPause(paused); },
         .focus =
             [&scene](bool focused) {

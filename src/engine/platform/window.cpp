@@ -198,6 +198,12 @@ void Window::HandleEvents(const Listener& listener) {
                             {float(event.button.x), float(event.button.y)});
                 }
                 break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == SDLK_LALT && listener.key) {
+                    listener.key(Key::LeftAlt, event.type == SDL_KEYDOWN);
+                }
+                break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
                     pointer(PointerAction::Move, {float(event.motion.x), float(event.motion.y)});

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/keyboard.h"
 #include "engine/render/image.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ public:
     /// What the window reports while it handles events.
     struct Listener {
         std::function<void(PointerAction, glm::vec2 position)> pointer;
+        std::function<void(Key, bool down)> key;
         /// Minimising pauses the application; restoring resumes it.
         std::function<void(bool paused)> pause;
         std::function<void(bool focused)> focus;

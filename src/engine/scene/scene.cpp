@@ -95,6 +95,7 @@ void Scene::RunFrame(DrawList* draw) {
     ++m_frame;
     m_delta_time = Host::exists() ? Host::current().clock().delta_time() : 0.0f;
     m_pointer.BeginFrame();
+    m_keyboard.BeginFrame();
     RunStarts();
     Visit(WorkList::Update, [](Component& component) { component.Update(); });
     m_routines.Resume(m_frame, m_delta_time);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/keyboard.h"
 #include "engine/input/pointer.h"
 #include "engine/input/screen.h"
 #include "engine/scene/object.h"
@@ -66,6 +67,7 @@ public:
     void ApplicationQuit();
 
     Pointer& pointer() { return m_pointer; }
+    Keyboard& keyboard() { return m_keyboard; }
     Screen& screen() { return m_screen; }
     RoutineRunner& routines() { return m_routines; }
 
@@ -113,6 +115,7 @@ private:
     std::vector<Weak<Component>> m_doomed_components;
     RoutineRunner m_routines;
     Pointer m_pointer;
+    Keyboard m_keyboard;
     Screen m_screen;
     int64_t m_frame = 0;
     float m_delta_time = 0;

@@ -23,6 +23,10 @@ void TestItemView::Start() {
     PieceLook::Apply(*itemView, ItemTraits::ColorOverlay(static_cast<int>(palette)), worth);
 }
 
+void TestItemView::Update() {
+    if (scene().keyboard().released(engine::Key::LeftAlt)) ShowGreen();
+}
+
 void TestItemView::ShowGreen() {
     if (itemView) PieceLook::Apply(*itemView, ItemTraits::ColorOverlay(GREEN), worth);
 }

@@ -21,7 +21,8 @@ public:
     engine::Object* itemView = nullptr;
 
     void Start() override;
-    /// Shows the piece in green, as the developer's key does.
+    /// Releasing the left Alt key shows the piece in green.
+    void Update() override;
     void ShowGreen();
 
     static void Register();
