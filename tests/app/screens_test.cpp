@@ -27,6 +27,7 @@
 #include "meta/setup/titans_setup.h"
 #include "meta/setup/trophies_setup.h"
 #include "meta/values.h"
+#include "presentation/effects/effect_driver.h"
 #include "ui/setup/ui_setup.h"
 #include "ui/ui_control.h"
 #include "ui/ui_event.h"
@@ -133,6 +134,21 @@ TEST_F(ScreensTest, TheWholeDeclarationFindsEveryObject) {
     for (int mode = 0; mode < int(UISetup::ModeId::MAX_VALUE); ++mode) EXPECT_NE(manager.GetMode(mode), nullptr);
     const std::vector<std::string> condensed = Condensed(faults);
     EXPECT_TRUE(condensed.empty()) << condensed.size() << " faults:\n" << Joined(condensed);
+}
+
+// The main screen holds the particle systems that the bet winnings' two embedded effects play.
+TEST_F(ScreensTest, TheMainScreenHoldsTheEmbeddedEffects) {
+    Declare();
+    faults.clear();
+    engine::Object* game = scene.Find("GameMain");
+    ASSERT_NE(game, nullptr);
+    EffectDriver& effects = game->AddComponent<EffectDriver>();
+    effects.Initialize(nullptr);
+    effects.StartEmbedded(EffectId::EmbededCollectCoins);
+    effects.StartEmbedded(EffectId::EmbededCollectGems);
+    runner.Frame();
+    const std::vector<std::string> condensed = Condensed(faults);
+    EXPECT_TRUE(condensed.empty()) << Joined(condensed);
 }
 
 // Modes show their screens and set their values each time they are entered, the back stack's included; the power
