@@ -104,6 +104,17 @@ def seam_ratio(path):
     return worst
 
 
+def read_varlen(data, i):
+    """A MIDI variable-length number at data[i]: its value and the index after it."""
+    value = 0
+    while True:
+        byte = data[i]
+        i += 1
+        value = (value << 7) | (byte & 0x7F)
+        if byte < 0x80:
+            return value, i
+
+
 def midi_length(path):
     """Seconds from the start of a standard MIDI file to its last event."""
     with open(path, "rb") as f:
@@ -120,23 +131,11 @@ def midi_length(path):
         if chunk == b"MTrk":
             tick, i, end, status = 0, pos, pos + size, 0
             while i < end:
-                delta = 0
-                while True:
-                    byte = data[i]
-                    i += 1
-                    delta = (delta << 7) | (byte & 0x7F)
-                    if byte < 0x80:
-                        break
+                delta, i = read_varlen(data, i)
                 tick += delta
                 if data[i] == 0xFF:
                     kind, i = data[i + 1], i + 2
-                    length = 0
-                    while True:
-                        byte = data[i]
-                        i += 1
-                        length = (length << 7) | (byte & 0x7F)
-                        if byte < 0x80:
-                            break
+                    length, i = read_varlen(data, i)
                     if kind == 0x51:
                         tempo_changes.append((tick, int.from_bytes(data[i:i + 3], "big")))
                     if kind != 0x2F:
@@ -144,13 +143,7 @@ def midi_length(path):
                     i += length
                 elif data[i] in (0xF0, 0xF7):
                     i += 1
-                    length = 0
-                    while True:
-                        byte = data[i]
-                        i += 1
-                        length = (length << 7) | (byte & 0x7F)
-                        if byte < 0x80:
-                            break
+                    length, i = read_varlen(data, i)
                     i += length
                 else:
                     if data[i] & 0x80:

@@ -86,6 +86,8 @@ private:
     StepSequence Falling(int queue);
     StepSequence ShuffleMove();
     StepSequence RemoveRotate();
+    /// Shrinks the piece to nothing over `duration` seconds, a step a frame.
+    StepSequence ShrinkAway(float duration);
     StepSequence DisappearInPlace(EffectId effectId);
     StepSequence DisappearEffect(EffectId effectId);
     StepSequence DisappearEffect(EffectId effectId, int variant, uint32_t overlay);

@@ -137,16 +137,20 @@ ItemView::StepSequence ItemView::RemoveRotate() {
     Recycle(*this);
 }
 
+ItemView::StepSequence ItemView::ShrinkAway(float duration) {
+    const float scaleFrom = scale();
+    for (float t = 0; t < duration;) {
+        t += FrameTime();
+        scale(LerpUnclamped(scaleFrom, 0, Clamp01(t / duration)));
+        co_yield 0.0f;
+    }
+}
+
 ItemView::StepSequence ItemView::DisappearInPlace(EffectId effectId) {
     if (effectId != EffectId::None && m_field->effects) {
         m_field->effects->StartEffect(effectId, OnEffectPlane(transform().position()));
     }
-    const float scaleFrom = scale();
-    for (float t = 0; t < VANISH_TIME;) {
-        t += FrameTime();
-        scale(LerpUnclamped(scaleFrom, 0, Clamp01(t / VANISH_TIME)));
-        co_yield 0.0f;
-    }
+    for (StepSequence shrink = ShrinkAway(VANISH_TIME); shrink.Next();) co_yield *shrink.value();
     Recycle(*this);
 }
 
@@ -255,12 +259,7 @@ ItemView::StepSequence ItemView::ThrowLineSides(int direction, EffectId effectId
         m_field->ShowEffect(effectId, x, y, end.X(), end.Y());
         m_field->ShowEffect(m_item->traits->effectId, x, y, end.X(), end.Y());
     }
-    const float scaleFrom = scale();
-    for (float t = 0; t < LINE_VANISH;) {
-        t += FrameTime();
-        scale(LerpUnclamped(scaleFrom, 0, Clamp01(t / LINE_VANISH)));
-        co_yield 0.0f;
-    }
+    for (StepSequence shrink = ShrinkAway(LINE_VANISH); shrink.Next();) co_yield *shrink.value();
     Recycle(*this);
 }
 
@@ -270,12 +269,7 @@ ItemView::StepSequence ItemView::DisappearWithImpact(std::vector<glm::vec3> targ
         for (const glm::vec3& target : targets) m_field->effects->StartEffect(effectId, from, OnEffectPlane(target));
         if (m_item->traits->effectId != EffectId::None) m_field->effects->StartEffect(m_item->traits->effectId, from);
     }
-    const float scaleFrom = scale();
-    for (float t = 0; t < VANISH_TIME;) {
-        t += FrameTime();
-        scale(LerpUnclamped(scaleFrom, 0, Clamp01(t / VANISH_TIME)));
-        co_yield 0.0f;
-    }
+    for (StepSequence shrink = ShrinkAway(VANISH_TIME); shrink.Next();) co_yield *shrink.value();
     Recycle(*this);
 }
 
