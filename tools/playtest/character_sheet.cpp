@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/animation/state_machine.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/frame_runner.h"
@@ -16,6 +17,7 @@
 #include "engine/text/text_layout.h"
 #include "meta/setup/heroes_setup.h"
 #include "meta/setup/titans_setup.h"
+#include "presentation/characters/actor_control.h"
 #include "presentation/characters/character_body.h"
 #include "presentation/characters/character_model.h"
 #include "presentation/characters/character_template.h"
@@ -34,6 +36,9 @@ constexpr float FOOT_ROOM = 22;
 constexpr float NAME_SIZE = 22;
 constexpr glm::vec4 BACKGROUND{0.16F, 0.13F, 0.40F, 1};
 constexpr glm::vec4 NAME_COLOR{0.91F, 0.89F, 1.0F, 0.9F};
+constexpr int ATTACK_FIGURE = 1;
+// The attack figure shows its hit's burst this long after the blow.
+constexpr float BURST_SHOWN = 0.12F;
 
 struct Character {
     std::string path;
@@ -60,7 +65,7 @@ struct Figure {
 };
 constexpr Figure FIGURES_SHOWN[FIGURES] = {
     {.motion = 0, .time = 0, .yaw = 0},     // idle
-    {.motion = 6, .time = 0.8F, .yaw = 0},  // the attack's blow
+    {.motion = 6, .time = 0.8F, .yaw = 0},  // the attack's blow, with its burst
     {.motion = 4, .time = 0.3F, .yaw = 0},  // victory, at the top of a hop
     {.motion = 5, .time = 0, .yaw = 0},     // defeat
     {.motion = 0, .time = 0, .yaw = 62},    // from the side
@@ -77,6 +82,7 @@ bool WriteCharacterSheet(const std::filesystem::path& folder) {
     std::vector<std::unique_ptr<engine::TextLayout>> names;
     std::vector<engine::TextRun> runs;
     bool complete = true;
+    std::vector<sevenfold::ActorControl*> attacks;
     for (size_t i = 0; i < roster.size(); ++i) {
         const int row = int(i) / COLUMNS;
         const int column = int(i) % COLUMNS;
@@ -109,9 +115,21 @@ bool WriteCharacterSheet(const std::filesystem::path& folder) {
             body->ShowMotions(FIGURES_SHOWN[f].motion, FIGURES_SHOWN[f].time, -1, 0, 0);
             // The sheet shows the poses as they stand, without the machine moving them on.
             if (auto* machine = object->GetComponent<engine::Animator>()) machine->enabled(false);
+            if (f == ATTACK_FIGURE) attacks.push_back(object->GetComponent<sevenfold::ActorControl>());
         }
     }
     engine::FrameRunner runner(scene);
+    // A first frame puts the attack anchors on their joints; then the blows land and their bursts run on a little.
+    runner.Frame();
+    for (sevenfold::ActorControl* attack : attacks) {
+        if (attack == nullptr) continue;
+        attack->ActionEvent();
+        std::vector<engine::ParticleSystem*> systems;
+        attack->object().GetComponentsInChildren(systems);
+        for (engine::ParticleSystem* system : systems) {
+            if (system->isPlaying()) system->Simulate(BURST_SHOWN);
+        }
+    }
     engine::DrawList list;
     runner.Frame(&list);
     for (const engine::TextRun& run : runs) list.Add(run);

@@ -1,11 +1,11 @@
 #include "presentation/characters/actor_control.h"
 
-#include "engine/animation/animation.h"
 #include "engine/animation/state_machine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "presentation/audio/audio_driver.h"
+#include "presentation/characters/hit_burst.h"
 #include "presentation/characters/state_behaviours.h"
 
 namespace sevenfold {
@@ -101,30 +101,28 @@ void ActorControl::ActionEvent() {
     }
 }
 
-engine::Animation* ActorControl::FindCachedEffect() {
+HitBurst* ActorControl::FindCachedEffect() {
     if (!m_cacheMade) {
         m_cacheMade = true;
         return nullptr;
     }
     for (const auto& effect : m_effectCache) {
-        if (effect && !effect->is_playing()) return effect.get();
+        if (effect && !effect->isPlaying()) return effect.get();
     }
     return nullptr;
 }
 
 void ActorControl::EmitEffect(glm::vec3 position) {
     if (!attackParticle) return;
-    engine::Animation* effect = FindCachedEffect();
+    HitBurst* effect = FindCachedEffect();
     if (effect == nullptr) {
         engine::Object& copy = scene().Instantiate(*attackParticle, &object());
-        effect = copy.GetComponent<engine::Animation>();
-        if (effect == nullptr) effect = &copy.AddComponent<engine::Animation>();
-        effect->play_automatically = false;
+        effect = copy.GetComponent<HitBurst>();
+        if (effect == nullptr) effect = &copy.AddComponent<HitBurst>();
         m_effectCache.emplace_back(effect);
     }
     if (!effect->object().active_self()) effect->object().SetActive(true);
-    effect->transform().position(position);
-    effect->Play();
+    effect->Play(position);
     if (m_effectSound) AudioDriver::Voice(m_effectSound, false);
 }
 

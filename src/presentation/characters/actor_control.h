@@ -9,13 +9,14 @@
 #include "engine/scene/weak.h"
 
 namespace engine {
-class Animation;
 class Animator;
 class Object;
 class Transform;
 }  // namespace engine
 
 namespace sevenfold {
+
+class HitBurst;
 
 /// Drives a character's animation-state machine (the scenario to show, the attack, the skill charge), wires the
 /// machine's behaviours to itself, plays the hit particles and voice at the moment of impact, and publishes the
@@ -42,7 +43,7 @@ public:
 
     /// Points where hits are emitted; the first is also where the attack comes from.
     std::vector<engine::Weak<engine::Object>> m_emitAnchors;
-    /// The hit particles: an object whose animation plays once per hit; none emits nothing.
+    /// The hit particles: a template whose copies play once per hit (several when hits overlap); none emits nothing.
     engine::Weak<engine::Object> attackParticle;
     engine::Weak<engine::Object> m_objectSwitch;
     engine::AudioClipPtr m_effectSound;
@@ -58,7 +59,7 @@ public:
     void OnStateNotify(int id);
     void ActionEvent();
     void EmitEffect(glm::vec3 position);
-    engine::Animation* FindCachedEffect();
+    HitBurst* FindCachedEffect();
 
     int scenario() const { return m_scenario; }
     engine::Animator* animator() const { return m_animator; }
@@ -77,7 +78,7 @@ private:
     static int actionNotify;
 
     engine::Animator* m_animator = nullptr;
-    std::vector<engine::Weak<engine::Animation>> m_effectCache;
+    std::vector<engine::Weak<HitBurst>> m_effectCache;
     bool m_cacheMade = false;
     int m_scenario = 0;
 };

@@ -409,6 +409,7 @@ bool Assembly::Run(const pugi::xml_node& rig, const pugi::xml_node& root) {
     style.anchor_at = Vec(root, "anchorAt");
     style.strike = Num(root, "strike", style.strike);
     style.reach = Num(root, "reach");
+    style.burst = root.attribute("burst").as_string();
     const glm::vec3 shade = Vec(root, "headShadow", {0.4F, 0.5F, 0});
     m_model.head_shadow = {shade.x, shade.y};
     for (const auto& e : root.children()) {

@@ -67,6 +67,7 @@ public:
         glm::vec3 anchor_at{0};
         float strike = 0.55F;  // seconds from the start of the attack to the blow
         float reach = 0;       // how far the body lunges forward in the blow
+        std::string burst;     // the hit's particle template, when not the one its skill gives
     };
     Style style;
 

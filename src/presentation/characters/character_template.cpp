@@ -5,16 +5,16 @@
 #include <array>
 #include <memory>
 
-#include "engine/animation/animation.h"
-#include "engine/animation/clip.h"
 #include "engine/animation/state_machine.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_file.h"
 #include "engine/scene/transform.h"
 #include "presentation/characters/actor_control.h"
 #include "presentation/characters/character_body.h"
+#include "presentation/characters/hit_burst.h"
 #include "presentation/characters/state_behaviours.h"
 
 namespace sevenfold {
@@ -52,8 +52,6 @@ constexpr float READY_SHARE = 0.22F;
 constexpr float SLEEP_AFTER_SECONDS = 24;
 constexpr float BLEND = 0.2F;
 constexpr float QUICK_BLEND = 0.08F;
-// A hit lasts this long before its emitter may be used again.
-constexpr float HIT_SECONDS = 0.4F;
 constexpr float CHEER_DELAY = 0.3F;
 
 Animator::Transition To(int target, float duration, std::vector<Animator::Condition> conditions,
@@ -228,18 +226,12 @@ engine::Object* MakeCharacter(engine::Scene& scene, std::string_view path, engin
     engine::Object& anchor = scene.CreateObject("Anchor", &object);
     body.anchor = &anchor;
     body.anchor_joint = std::max(0, model->joint(model->style.anchor));
-    // The hit's emitter: copied for every blow that lands while the last one still plays.
-    engine::Object& hit = scene.CreateObject("Hit", &object);
-    auto& burst = hit.AddComponent<engine::Animation>();
-    burst.play_automatically = false;
-    auto clip = std::make_shared<engine::Clip>();
-    clip->name = "Hit";
-    clip->length = HIT_SECONDS;
-    burst.AddClip(std::move(clip));
-    hit.SetActive(false);
+    // The hit: a burst of particles that fits the skill, copied for every blow that lands while the last plays.
     auto& control = object.AddComponent<ActorControl>();
+    const std::string_view burst =
+        model->style.burst.empty() ? HitBurst::TemplateFor(path) : std::string_view(model->style.burst);
+    if (engine::Resources::Contains(burst)) control.attackParticle = engine::SceneFile::Template(scene, burst);
     control.m_emitAnchors.emplace_back(anchor);
-    control.attackParticle = &hit;
     control.m_effectSound = voice;
     control.Initialize();
     return &object;

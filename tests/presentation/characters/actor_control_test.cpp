@@ -5,12 +5,17 @@
 #include <filesystem>
 
 #include "engine/animation/state_machine.h"
+#include "engine/components.h"
 #include "engine/core/host.h"
+#include "engine/core/resources.h"
 #include "engine/scene/frame_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "meta/setup/heroes_setup.h"
+#include "meta/setup/titans_setup.h"
 #include "presentation/characters/actor_control.h"
 #include "presentation/characters/character_cache.h"
+#include "presentation/characters/hit_burst.h"
 
 namespace sevenfold {
 namespace {
@@ -20,6 +25,7 @@ using Scenario = ActorControl::ScenarioType;
 class ActorControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::RegisterComponents();
         auto made = CharacterCache::GetAsset("Characters/Hitton", stage);
         ASSERT_TRUE(made);
         hero = *made;
@@ -66,6 +72,10 @@ TEST_F(ActorControlTest, AnAttackRaisesTheHitAtItsAnchorAndBothCuesAndReusesItsE
     runner.RunFor(1.0F);
     EXPECT_TRUE(ActorControl::IsActionEvent());
     EXPECT_EQ(ActorControl::GetActionNotify(), 1);
+    // The blow has landed with its burst of particles.
+    std::vector<HitBurst*> bursts;
+    hero.actor->object().GetComponentsInChildren(bursts, true);
+    ASSERT_EQ(bursts.size(), 1U);
     EXPECT_NE(ActorControl::GetActionPos(), glm::vec3(0));
     runner.RunFor(1.5F);
     EXPECT_EQ(ActorControl::GetActionNotify(), 2);
@@ -76,6 +86,34 @@ TEST_F(ActorControlTest, AnAttackRaisesTheHitAtItsAnchorAndBothCuesAndReusesItsE
     runner.RunFor(3.0F);
     EXPECT_EQ(ActorControl::GetActionNotify(), 0);
     EXPECT_TRUE(machine->IsInState("Idle") || machine->IsInState("Fidget"));
+}
+
+TEST_F(ActorControlTest, HitsThatOverlapEachPlayABurstOfTheirOwn) {
+    hero.actor->ActionEvent();
+    std::vector<HitBurst*> bursts;
+    hero.actor->object().GetComponentsInChildren(bursts, true);
+    ASSERT_EQ(bursts.size(), 1U);
+    EXPECT_TRUE(bursts.front()->isPlaying());
+    runner.Frame();
+    hero.actor->ActionEvent();
+    bursts.clear();
+    hero.actor->object().GetComponentsInChildren(bursts, true);
+    ASSERT_EQ(bursts.size(), 2U);
+    EXPECT_TRUE(bursts[0]->isPlaying() && bursts[1]->isPlaying());
+    runner.RunFor(2.0F);
+    EXPECT_FALSE(bursts[0]->isPlaying() || bursts[1]->isPlaying());
+}
+
+// Every fighter's burst is a template that is there.
+TEST(HitBurstTest, EveryHeroAndTitanHasABurstThatFitsItsSkill) {
+    for (const auto& hero : DataSetup::HeroesSetup) {
+        EXPECT_TRUE(engine::Resources::Contains(HitBurst::TemplateFor(hero.assetchr))) << hero.assetchr;
+    }
+    for (const auto& titan : DataSetup::TitansSetup) {
+        EXPECT_TRUE(engine::Resources::Contains(HitBurst::TemplateFor(titan.character))) << titan.character;
+    }
+    EXPECT_EQ(HitBurst::TemplateFor("Characters/Hitton"), "Effects/Hits/Plasma");
+    EXPECT_EQ(HitBurst::TemplateFor("Characters/Sensei"), "Effects/Spark");
 }
 
 TEST_F(ActorControlTest, ARecycledCharacterIsHandedOutAgainAsItWas) {

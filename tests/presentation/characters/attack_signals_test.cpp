@@ -8,6 +8,7 @@
 
 #include "battle/ability/play_ability.h"
 #include "battle/play_random.h"
+#include "engine/components.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/scene/frame_runner.h"
@@ -38,6 +39,8 @@ std::vector<Fighter> Fighters() {
 class AttackSignalsTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
+        // The hits' bursts are scene templates of particle systems.
+        engine::RegisterComponents();
         m_sink = engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);
         });
