@@ -23,19 +23,19 @@ struct SkillBurst {
 // What lands when a blow lands: each skill has the burst that tells what it does to the board.
 // clang-format off
 constexpr std::array<SkillBurst, 14> SKILL_BURSTS{{
-    {.skill = AbilityType::RemoveItems, .burst = "Effects/Hits/Plasma"},
-    {.skill = AbilityType::ThrowBomb, .burst = "Effects/Hits/Blast"},
-    {.skill = AbilityType::Falling, .burst = "Effects/Hits/Quake"},
-    {.skill = AbilityType::RemoveRow, .burst = "Effects/Hits/Slash"},
-    {.skill = AbilityType::Repaint, .burst = "Effects/Hits/Bloom"},
+    {.skill = AbilityType::RemoveItems,   .burst = "Effects/Hits/Plasma"},
+    {.skill = AbilityType::ThrowBomb,     .burst = "Effects/Hits/Blast"},
+    {.skill = AbilityType::Falling,       .burst = "Effects/Hits/Quake"},
+    {.skill = AbilityType::RemoveRow,     .burst = "Effects/Hits/Slash"},
+    {.skill = AbilityType::Repaint,       .burst = "Effects/Hits/Bloom"},
     {.skill = AbilityType::ConvertRandom, .burst = "Effects/Hits/Echo"},
-    {.skill = AbilityType::Replicate, .burst = "Effects/Hits/Drum"},
-    {.skill = AbilityType::RemovePairs, .burst = "Effects/Hits/Punch"},
-    {.skill = AbilityType::AutoMoves, .burst = "Effects/Hits/Impact"},
-    {.skill = AbilityType::RemoveColor, .burst = "Effects/Hits/Beams"},
-    {.skill = AbilityType::ColorLines, .burst = "Effects/Hits/Thunder"},
-    {.skill = AbilityType::LinkColor, .burst = "Effects/Hits/Fire"},
-    {.skill = AbilityType::DropBomb, .burst = "Effects/Hits/Blast"},
+    {.skill = AbilityType::Replicate,     .burst = "Effects/Hits/Drum"},
+    {.skill = AbilityType::RemovePairs,   .burst = "Effects/Hits/Punch"},
+    {.skill = AbilityType::AutoMoves,     .burst = "Effects/Hits/Impact"},
+    {.skill = AbilityType::RemoveColor,   .burst = "Effects/Hits/Beams"},
+    {.skill = AbilityType::ColorLines,    .burst = "Effects/Hits/Thunder"},
+    {.skill = AbilityType::LinkColor,     .burst = "Effects/Hits/Fire"},
+    {.skill = AbilityType::DropBomb,      .burst = "Effects/Hits/Blast"},
     {.skill = AbilityType::ReplicateKick, .burst = "Effects/Hits/Quake"},
 }};
 // clang-format on
