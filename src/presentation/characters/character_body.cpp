@@ -169,7 +169,7 @@ void CharacterBody::DrawHalos(engine::DrawList& list, std::string_view face) con
     static const std::optional<engine::Sprite> glow = engine::Sprites::Find(HALO_SPRITE);
     if (!glow) return;
     for (const CharacterModel::Halo& halo : model->halos) {
-        if (!halo.mood.empty() && halo.mood != face) continue;
+        if (!CharacterModel::Shows(halo.mood, face)) continue;
         const glm::mat4 at = m_placement * m_joints[size_t(halo.joint)];
         // The world's z grows away from the viewer, so a joint faces them when its z axis points along -z.
         if (halo.radius < 0 && -glm::normalize(glm::vec3(at[2])).z < HALO_FACING) continue;

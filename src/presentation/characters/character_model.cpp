@@ -104,7 +104,7 @@ private:
     std::vector<size_t> Showing(std::string_view mood) const {
         std::vector<size_t> out;
         for (size_t i = 0; i < EXPRESSIONS.size(); ++i) {
-            if (mood.empty() || m_source[i] == mood) out.push_back(i);
+            if (CharacterModel::Shows(mood, m_source[i])) out.push_back(i);
         }
         return out;
     }
@@ -367,7 +367,7 @@ void Assembly::Node(const pugi::xml_node& e, const glm::mat4& placement, int joi
                     std::string key;
                     for (const auto& c : e.children()) {
                         const std::string_view m = c.attribute("mood").as_string();
-                        if (!m.empty() && m != m_source[x]) continue;
+                        if (!CharacterModel::Shows(m, m_source[x])) continue;
                         key += c.name() == std::string_view("eye") && m_source[x] != EXPRESSIONS[x]
                                    ? std::string(EXPRESSIONS[x])
                                    : std::string(m);
@@ -378,7 +378,7 @@ void Assembly::Node(const pugi::xml_node& e, const glm::mat4& placement, int joi
                         Shape paint;
                         for (const auto& c : e.children()) {
                             const std::string_view m = c.attribute("mood").as_string();
-                            if (!m.empty() && m != m_source[x]) continue;
+                            if (!CharacterModel::Shows(m, m_source[x])) continue;
                             Paint(c, solid, 1, paint, x);
                             if (Num(c, "mirror") != 0) Paint(c, solid, -1, paint, x);
                         }
@@ -396,7 +396,10 @@ bool Assembly::Run(const pugi::xml_node& rig, const pugi::xml_node& root) {
     m_palette["ink"] = glm::vec4(INK, 1);
     m_palette["white"] = glm::vec4(1);
     std::set<std::string, std::less<>> moods;
-    for (const auto& n : root.select_nodes(".//*[@mood]")) moods.insert(n.node().attribute("mood").as_string());
+    for (const auto& n : root.select_nodes(".//*[@mood]")) {
+        std::istringstream names(n.node().attribute("mood").as_string());
+        for (std::string name; names >> name;) moods.insert(name);
+    }
     for (size_t i = 0; i < EXPRESSIONS.size(); ++i) {
         m_source[i] = moods.contains(EXPRESSIONS[i]) ? std::string(EXPRESSIONS[i]) : "idle";
     }
@@ -446,6 +449,16 @@ int CharacterModel::joint(std::string_view name) const {
         if (joints[i].name == name) return int(i);
     }
     return -1;
+}
+
+bool CharacterModel::Shows(std::string_view moods, std::string_view face) {
+    if (moods.empty()) return true;
+    for (size_t at = 0; at < moods.size();) {
+        const size_t end = std::min(moods.find(' ', at), moods.size());
+        if (moods.substr(at, end - at) == face) return true;
+        at = end + 1;
+    }
+    return false;
 }
 
 const CharacterModel::Expression& CharacterModel::expression(std::string_view mood) const {

@@ -85,6 +85,8 @@ public:
 
     int joint(std::string_view name) const;
     const Expression& expression(std::string_view mood) const;
+    /// Whether a node whose `mood` lists these moods (by spaces; none lists all) shows in an expression.
+    static bool Shows(std::string_view moods, std::string_view face);
     /// The named pose, or the idle one.
     const Pose& pose(std::string_view name) const;
     bool has_pose(std::string_view name) const { return poses.contains(name); }
