@@ -29,6 +29,7 @@
 #include "ui/layout/layout_element_adapter.h"
 #include "ui/layout/layout_place.h"
 #include "ui/layout/screen_fitter.h"
+#include "ui/layout/ui_flat_map.h"
 #include "ui/layout/ui_driven_size.h"
 #include "ui/layout/ui_plane_z.h"
 #include "ui/overlays/ui_black_fader.h"
@@ -109,6 +110,7 @@ void RegisterUIComponents() {
     AspectRatioScaler::Register();
     ScreenFitter::Register();
     UIPlaneZ::Register();
+    UIFlatMap::Register();
 }
 
 }  // namespace sevenfold

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other) : Component(other), Tinted(other), blend(other.blend), m_color(other.m_color) {}
+Graphic::Graphic(const Graphic& other) : Component(other), Tinted(other), blend(other.blend), shading(other.shading), m_color(other.m_color) {}
 
 void Graphic::color(const Color& color) {
     if (color == m_color) return;
@@ -89,11 +89,12 @@ void Graphic::DrawQuads(DrawList& list, float alpha) {
         Quad quad;
         quad.texture = image;
         quad.blend = blend;
+        quad.shading = shading;
         for (size_t corner = 0; corner < 4; ++corner) {
             const CanvasVertex& vertex = m_vertices[at + corner];
             Color color = vertex.color;
             color.a *= alpha;
-            quad.corners[corner] = {glm::vec3(world * glm::vec4(vertex.position, 0, 1)), vertex.uv, color.vec4()};
+            quad.corners[corner] = {glm::vec3(world * glm::vec4(vertex.position, 0, 1)), vertex.uv, color.vec4(), vertex.uv2};
         }
         list.Add(quad);
     }

@@ -16,11 +16,13 @@ namespace engine {
 
 class RectTransform;
 
-/// One corner of a graphic's mesh, in the graphic's local space.
+/// One corner of a graphic's mesh, in the graphic's local space. `uv2` is a second set of texture coordinates that
+/// the graphic's `shading` reads; a graphic leaves it at 0 and mesh modifiers fill it.
 struct CanvasVertex {
     glm::vec2 position{0};
     glm::vec2 uv{0};
     Color color;
+    glm::vec2 uv2{0};
 };
 
 /// Changes a graphic's vertices after the graphic has made them (a typing effect, a gradient). Put on the graphic's
@@ -43,6 +45,8 @@ public:
 
     /// How the graphic's quads meet what is below them: glows add.
     Blend blend = Blend::Normal;
+    /// What its fragments add to their texels: a sheen, a glow.
+    Shading shading = Shading::Plain;
 
     const Color& color() const { return m_color; }
     void color(const Color& color);

@@ -228,6 +228,21 @@ void SpriteImage::Register() {
                       if (value) image.blend = *value ? Blend::Additive : Blend::Normal;
                       return value.has_value();
                   })
+        .Property("shading",
+                  [](SpriteImage& image, std::string_view text) {
+                      constexpr std::array<std::pair<std::string_view, Shading>, 3> SHADINGS{{
+                          {"plain", Shading::Plain},
+                          {"sheen", Shading::Sheen},
+                          {"glow", Shading::Glow},
+                      }};
+                      for (const auto& [name, shading] : SHADINGS) {
+                          if (text == name) {
+                              image.shading = shading;
+                              return true;
+                          }
+                      }
+                      return false;
+                  })
         .Property("preserve-aspect", [](SpriteImage& image, std::string_view text) {
             auto value = property_text::Bool(text);
             if (value) image.preserve_aspect(*value);

@@ -73,6 +73,7 @@ struct ProgramSlots {
     GLint depth = -1;
     GLint hull_shade = -1;
     GLint shadow = -1;
+    GLint time = -1;
 };
 
 struct GpuTexture {
@@ -291,6 +292,7 @@ std::unique_ptr<GpuDevice> GpuDevice::Create(std::string& error) {
         slots.depth = glGetUniformLocation(slots.id, "u_depth");
         slots.hull_shade = glGetUniformLocation(slots.id, "u_hull_shade");
         slots.shadow = glGetUniformLocation(slots.id, "u_shadow");
+        slots.time = glGetUniformLocation(slots.id, "u_time");
     }
     glGenVertexArrays(1, &impl->flat_array);
     glGenBuffers(1, &impl->flat_vertices);
@@ -309,7 +311,9 @@ std::unique_ptr<GpuDevice> GpuDevice::Create(std::string& error) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(FlatVertex, outline_color)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(FlatVertex, outline)));
+    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(FlatVertex, outline)));
+    glEnableVertexAttribArray(5);
+    glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(FlatVertex, u2)));
     glBindVertexArray(0);
     return std::unique_ptr<GpuDevice>(new GpuDevice(std::move(impl)));  // NOLINT: the constructor is private
 }
@@ -372,6 +376,7 @@ void GpuDevice::Draw(const BatchedFrame& frame, glm::ivec4 viewport, glm::ivec2 
             glActiveTexture(GL_TEXTURE0);
             glBindTexture(GL_TEXTURE_2D, bound(batch.texture));
             glUniform1i(program.texture, 0);
+            glUniform1f(program.time, frame.time);
             glBindVertexArray(gpu.flat_array);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.index_count), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(static_cast<size_t>(batch.first_index) * sizeof(uint32_t)));

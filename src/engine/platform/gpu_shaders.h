@@ -11,17 +11,25 @@ layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec4 a_outline_color;
-layout(location = 4) in vec2 a_params;
+layout(location = 4) in vec3 a_params;
+layout(location = 5) in vec2 a_uv2;
 uniform mat4 u_view_projection;
 out vec2 v_uv;
+out vec2 v_uv2;
 out vec4 v_color;
 out vec4 v_outline_color;
-out vec2 v_params;
+out float v_outline;
+flat out vec4 v_kind;
 void main() {
     v_uv = a_uv;
+    v_uv2 = a_uv2;
     v_color = a_color;
     v_outline_color = a_outline_color;
-    v_params = a_params;
+    v_outline = a_params.x;
+    int mode = int(a_params.y + 0.5);
+    int shading = int(a_params.z + 0.5);
+    // Additive, glyph, sheen and glow, each 0 or 1: the fragments mix rather than branch.
+    v_kind = vec4(mode == 1 ? 1.0 : 0.0, mode == 2 ? 1.0 : 0.0, shading == 1 ? 1.0 : 0.0, shading == 2 ? 1.0 : 0.0);
     gl_Position = u_view_projection * vec4(a_position, 1.0);
 }
 )";
@@ -30,27 +38,57 @@ void main() {
 // additive sprite writes no alpha and so adds its light. A glyph's texture holds the distance to its edge, 0.5 on
 // the edge: the edge is smoothed over one screen pixel whatever the size, and the outline is the same shape grown by
 // the vertex's outline width. Both textures are read everywhere, since derivatives need uniform control flow.
+//
+// The shadings read the second texture coordinate. A sheen is a leaning streak of light, with a thin one trailing
+// it, that sweeps over the graphic from left to right once a period and then rests; it lights only what the
+// sprite covers. A glow breathes between a part and all of its light, its phase offset by its seed. The periods
+// divide the renderer's time wrap.
 inline constexpr const char* FLAT_FRAGMENT = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_texture;
 uniform sampler2D u_glyphs;
+uniform float u_time;
 in vec2 v_uv;
+in vec2 v_uv2;
 in vec4 v_color;
 in vec4 v_outline_color;
-in vec2 v_params;
+in float v_outline;
+flat in vec4 v_kind;
 out vec4 o_color;
+const float SHEEN_PERIOD = 4.0;
+const float SHEEN_SWEEP = 0.8;
+const float SHEEN_SLANT = 0.45;
+const float SHEEN_WIDTH = 0.09;
+const float SHEEN_TRAIL = 0.17;
+const float SHEEN_LIGHT = 0.5;
+const float GLOW_PERIOD = 2.0;
+const float GLOW_LOW = 0.55;
+const float TURN = 6.2831853;
+float Band(float distance, float half_width) {
+    return 1.0 - smoothstep(0.0, half_width, abs(distance));
+}
 void main() {
     float distance = texture(u_glyphs, v_uv).r;
     float smoothing = max(fwidth(distance) * 0.7, 0.001);
     float fill = smoothstep(0.5 - smoothing, 0.5 + smoothing, distance);
-    float edge = 0.5 - v_params.x;
+    float edge = 0.5 - v_outline;
     float outer = smoothstep(edge - smoothing, edge + smoothing, distance);
     vec4 glyph = mix(v_outline_color * outer, v_color, fill);
 
     vec4 sprite = texture(u_texture, v_uv) * v_color;
-    sprite.a *= 1.0 - step(0.5, v_params.y);
 
-    o_color = mix(sprite, glyph, step(1.5, v_params.y));
+    float sweep = fract(u_time / SHEEN_PERIOD) * SHEEN_PERIOD / SHEEN_SWEEP;
+    float head = mix(-SHEEN_SLANT - SHEEN_WIDTH, 1.0 + SHEEN_TRAIL + SHEEN_WIDTH, sweep);
+    float along = v_uv2.x - v_uv2.y * SHEEN_SLANT - head;
+    float streak = Band(along, SHEEN_WIDTH) + 0.6 * Band(along + SHEEN_TRAIL, SHEEN_WIDTH * 0.3);
+    float sheen = streak * SHEEN_LIGHT * (1.0 - step(1.0, sweep)) * v_kind.z;
+    sprite.rgb = min(sprite.rgb + vec3(sheen * sprite.a), vec3(sprite.a));
+
+    float breath = 0.5 + 0.5 * sin(TURN * (u_time / GLOW_PERIOD + v_uv2.x));
+    sprite *= mix(1.0, mix(GLOW_LOW, 1.0, breath), v_kind.w);
+
+    sprite.a *= 1.0 - v_kind.x;
+    o_color = mix(sprite, glyph, v_kind.y);
 }
 )";
 

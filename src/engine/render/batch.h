@@ -17,17 +17,23 @@ enum class FlatMode : uint8_t { Sprite, AdditiveSprite, Glyph };
 
 /// One vertex of the flat (sprite and text) geometry. Colours are premultiplied RGBA bytes. For glyphs, `outline`
 /// is the outline's width in the glyph texture's distance units and `outline_color` its colour; sprites leave
-/// them unused. `mode` is a `FlatMode` as a float, as the vertex shader reads it.
+/// them unused. `mode` is a `FlatMode` and `shading` a `Shading` as floats, as the vertex shader reads them;
+/// `u2`, `v2` are the second texture coordinates that the shadings read.
 struct FlatVertex {
     float x, y, z;
     float u, v;
+    float u2, v2;
     uint32_t color;
     uint32_t outline_color;
     float outline;
     float mode;
+    float shading;
 };
 
 enum class Program : uint8_t { Flat, Toon, Unlit };
+
+/// The animated shadings' periods all divide this many seconds, so that wrapping the time is never seen.
+inline constexpr double SHADING_TIME_WRAP = 960;
 
 /// A batch's texture slot that nothing in it has used yet.
 inline constexpr TextureId UNUSED_TEXTURE = UINT32_MAX;
@@ -60,6 +66,8 @@ struct Batch {
 struct BatchedFrame {
     glm::mat4 view_projection{1};
     glm::vec4 background{0, 0, 0, 1};
+    /// The draw list's time, wrapped into a range that a float holds to the millisecond (`SHADING_TIME_WRAP`).
+    float time = 0;
     std::vector<FlatVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<Batch> batches;

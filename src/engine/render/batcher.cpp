@@ -39,6 +39,7 @@ void Batcher::Build(const DrawList& list, float aspect, BatchedFrame& frame) {
     m_view_projection = ViewProjection(list.camera, aspect);
     frame.view_projection = m_view_projection;
     frame.background = list.background;
+    frame.time = float(std::fmod(list.time, SHADING_TIME_WRAP));
     m_clips.clear();
     m_clips.push_back({.clipped = false, .min = {}, .max = {}});
     m_opacities.clear();
@@ -144,10 +145,13 @@ void Batcher::AddQuad(const Quad& quad, BatchedFrame& frame) {
                                   .z = corner.position.z,
                                   .u = corner.uv.x,
                                   .v = corner.uv.y,
+                                  .u2 = corner.uv2.x,
+                                  .v2 = corner.uv2.y,
                                   .color = Pack(corner.color, m_opacities.back()),
                                   .outline_color = 0,
                                   .outline = 0,
-                                  .mode = float(mode)});
+                                  .mode = float(mode),
+                                  .shading = float(quad.shading)});
     }
     for (const uint32_t index : {0U, 1U, 2U, 0U, 2U, 3U}) {
         frame.indices.push_back(base + index);
@@ -196,10 +200,13 @@ void Batcher::AddText(const TextRun& run, BatchedFrame& frame) {
                                           .z = run.origin.z,
                                           .u = uvs[c].x,
                                           .v = uvs[c].y,
+                                          .u2 = 0,
+                                          .v2 = 0,
                                           .color = Pack(fill(corners[c].y), opacity),
                                           .outline_color = edge,
                                           .outline = outline,
-                                          .mode = float(FlatMode::Glyph)});
+                                          .mode = float(FlatMode::Glyph),
+                                          .shading = float(Shading::Plain)});
             }
             for (const uint32_t index : {0U, 1U, 2U, 0U, 2U, 3U}) {
                 frame.indices.push_back(base + index);

@@ -26,11 +26,24 @@ enum class Blend : uint8_t {
     Additive,
 };
 
-/// One corner of a quad. `uv` has v = 0 at the top row of the texture image; `color` multiplies the texel.
+/// What a quad's fragments make of their texel beyond tinting it. Both read the second texture coordinate, so a
+/// quad of either still batches with plain sprites of its page.
+enum class Shading : uint8_t {
+    Plain,
+    /// A streak of light sweeps across now and then, placed by `uv2` spread over a whole graphic (0 to 1 each way),
+    /// so that it crosses the many quads of a sliced image as one.
+    Sheen,
+    /// The light breathes, its phase offset by `uv2.x` (0 to 1), so that neighbouring glows do not pulse as one.
+    Glow,
+};
+
+/// One corner of a quad. `uv` has v = 0 at the top row of the texture image; `color` multiplies the texel. `uv2`
+/// is a second set of coordinates that only the quad's `Shading` reads.
 struct QuadVertex {
     glm::vec3 position;
     glm::vec2 uv;
     glm::vec4 color{1, 1, 1, 1};
+    glm::vec2 uv2{0, 0};
 };
 
 /// A textured quad in world space, corners in the order bottom left, bottom right, top right, top left. Sliced and
@@ -39,6 +52,7 @@ struct Quad {
     std::array<QuadVertex, 4> corners;
     TextureId texture = WHITE_TEXTURE;
     Blend blend = Blend::Normal;
+    Shading shading = Shading::Plain;
 
     /// An axis-aligned rectangle from `min` to `max` at depth `z`, showing the texture rectangle `uv`
     /// (u left, v bottom, u right, v top: a sprite's `uv`) tinted by `color`.
@@ -132,6 +146,8 @@ public:
 
     Camera camera;
     glm::vec4 background{0, 0, 0, 1};
+    /// The game time of the frame in seconds, which animated shadings follow.
+    double time = 0;
 
     void Clear() {
         m_commands.clear();

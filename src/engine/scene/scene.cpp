@@ -5,6 +5,7 @@
 
 #include "engine/core/host.h"
 #include "engine/core/log.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/copy_map.h"
 
 namespace engine {
@@ -110,6 +111,7 @@ void Scene::RunFrame(DrawList* draw) {
 
 void Scene::Draw(DrawList& list) {
     if (m_structure_changed) Renumber();
+    list.time = Host::exists() ? Host::current().clock().time() : 0.0;
     // Depths a rounding error apart are one plane, where the hierarchy decides.
     constexpr float DEPTH_STEP = 1e-3f;
     m_drawn.clear();
