@@ -99,6 +99,12 @@ void UIFrameGlow::Register() {
         .Property("texture", &UIFrameGlow::m_Texture)
         .Property("width", &UIFrameGlow::m_width)
         .Property("round", &UIFrameGlow::m_round)
+        .Property("additive",
+                  [](UIFrameGlow& glow, std::string_view text) {
+                      const auto value = engine::property_text::Bool(text);
+                      if (value) glow.blend = *value ? engine::Blend::Additive : engine::Blend::Normal;
+                      return value.has_value();
+                  })
         .Property("color", [](UIFrameGlow& glow, std::string_view text) {
             const auto color = engine::Color::Parse(text);
             if (color) glow.color(*color);
