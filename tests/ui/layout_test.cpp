@@ -12,6 +12,7 @@
 #include "ui/layout/content_size_scaler.h"
 #include "ui/layout/layout_element_adapter.h"
 #include "ui/layout/layout_place.h"
+#include "ui/layout/ui_flat_map.h"
 #include "ui/overlays/ui_text_flyer.h"
 
 namespace sevenfold::testing {
@@ -39,6 +40,8 @@ constexpr const char* SCREEN = R"(
       <object name="Broad"><Rect anchors="0.5 0.5 0.5 0.5" size="300 300"/><LayoutElement preferred-height="200"/><LayoutElementAdapter/></object>
       <object name="Place"><Rect anchors="0.5 0.5 0.5 0.5" size="300 300"/><LayoutPlace/></object>
       <object name="Glow"><Rect anchors="0.5 0.5 0.5 0.5" size="200 100"/><UIFrameGlow round="-5" width="12"/></object>
+      <object name="Sheen" active="false"><Rect anchors="0.5 0.5 0.5 0.5" position="50 -300" size="260 96"/><Image style="ButtonGreen" shading="sheen"/><UIFlatMap/></object>
+      <object name="Sliver" active="false"><Rect anchors="0.5 0.5 0.5 0.5" size="0 96"/><Image shading="sheen"/><UIFlatMap/></object>
       <object name="Start"><Rect anchors="0.5 0.5 0.5 0.5" position="-100 -50" size="10 10"/></object>
       <object name="Holder"><Rect anchors="0.5 0.5 0.5 0.5" size="10 10"/>
         <object name="Flying" active="false"><UITrajectory start="Root Canvas/Screen_Layout/Start" duration="1"/></object></object>
@@ -90,6 +93,81 @@ TEST_F(LayoutTest, APlaceholderReportsOnceAFrameAfterItsChanges) {
     At("Place").SetActive(false);
     runner.Run(3);
     EXPECT_EQ(calls, 1);
+}
+
+// The quads of a frame that have this shading.
+std::vector<engine::Quad> QuadsShaded(const engine::DrawList& list, engine::Shading shading) {
+    std::vector<engine::Quad> quads;
+    for (size_t i = 0; i < list.quad_count(); ++i) {
+        if (list.quad(uint32_t(i)).shading == shading) quads.push_back(list.quad(uint32_t(i)));
+    }
+    return quads;
+}
+
+TEST_F(LayoutTest, AFlatMapSpreadsSecondCoordinatesOverItsWholeGraphic) {
+    At("Glow").SetActive(false);
+    At("Sheen").SetActive(true);
+    engine::DrawList list;
+    runner.Frame(&list);
+    const auto quads = QuadsShaded(list, engine::Shading::Sheen);
+    ASSERT_EQ(quads.size(), 9u) << "a sliced button";
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (const auto& quad : quads) {
+        for (const auto& corner : quad.corners) {
+            lo = glm::min(lo, glm::vec2(corner.position));
+            hi = glm::max(hi, glm::vec2(corner.position));
+        }
+    }
+    int inner = 0;
+    for (const auto& quad : quads) {
+        for (const auto& corner : quad.corners) {
+            const glm::vec2 expected = (glm::vec2(corner.position) - lo) / (hi - lo);
+            EXPECT_NEAR(corner.uv2.x, expected.x, 1e-4f);
+            EXPECT_NEAR(corner.uv2.y, expected.y, 1e-4f);
+            inner += corner.uv2.x > 0.01f && corner.uv2.x < 0.99f;
+        }
+    }
+    EXPECT_GT(inner, 0) << "the slices' seams lie inside the map";
+
+    // Switched off, the graphic makes its mesh again without the map; a graphic with no width gets none.
+    At("Sheen").GetComponent<UIFlatMap>()->enabled(false);
+    At("Sliver").SetActive(true);
+    list.Clear();
+    runner.Frame(&list);
+    ASSERT_EQ(QuadsShaded(list, engine::Shading::Sheen).size(), 10u);
+    for (const auto& quad : QuadsShaded(list, engine::Shading::Sheen)) {
+        for (const auto& corner : quad.corners) EXPECT_EQ(corner.uv2, glm::vec2(0));
+    }
+}
+
+TEST_F(LayoutTest, AFrameGlowIsARingOfArcsWithANewSeedEachRebuild) {
+    auto& glow = *At("Glow").GetComponent<UIFrameGlow>();
+    engine::DrawList list;
+    runner.Frame(&list);
+    ASSERT_EQ(glow.vertex_count(), 64u);
+    EXPECT_EQ(glow.triangle_count(), 64u);
+    // Untextured, u runs over the white texel as the arcs give it, held at the texture's edge past 1: the bottom left
+    // arc from 1.2 (held at 1), the top left one from 0 to 0.2.
+    const auto& vertices = glow.vertices();
+    EXPECT_FLOAT_EQ(vertices[0].uv.x, 1);
+    EXPECT_FLOAT_EQ(vertices[UIFrameGlow::SMOOTH].uv.x, 0);
+    EXPECT_NEAR(vertices[2 * UIFrameGlow::SMOOTH - 1].uv.x, 0.2f, 1e-5f);
+    EXPECT_FLOAT_EQ(vertices[0].uv.y, 0) << "inner ring";
+    EXPECT_FLOAT_EQ(vertices[64 - 1].uv.y, 1) << "outer ring";
+
+    const float first = glow.seed();
+    EXPECT_GE(first, 0);
+    EXPECT_LT(first, 1);
+    const auto quads = QuadsShaded(list, engine::Shading::Glow);
+    ASSERT_EQ(quads.size(), 32u);
+    for (const auto& quad : quads) {
+        for (const auto& corner : quad.corners) EXPECT_EQ(corner.uv2, glm::vec2(first, 0));
+    }
+    glow.SetVerticesDirty();
+    list.Clear();
+    runner.Frame(&list);
+    EXPECT_NE(glow.seed(), first);
+    EXPECT_EQ(QuadsShaded(list, engine::Shading::Glow).front().corners[0].uv2.x, glow.seed());
 }
 
 TEST_F(LayoutTest, DecorationsGlowFlyInAndAppearLate) {

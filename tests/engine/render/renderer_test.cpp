@@ -113,6 +113,64 @@ TEST(RendererTest, NeighboursThatShareTheirPagesShareADrawCall) {
     ASSERT_TRUE(RenderToImage(list, SIZE, &error)) << error;
 }
 
+// A quad whose second coordinates run from `uv2_min` at its lower left to `uv2_max` at its upper right.
+Quad Shaded(glm::vec2 min, glm::vec2 max, glm::vec4 color, Shading shading, glm::vec2 uv2_min, glm::vec2 uv2_max) {
+    Quad quad = Quad::Rect(min, max, 0, FULL_UV, color);
+    quad.shading = shading;
+    quad.corners[0].uv2 = uv2_min;
+    quad.corners[1].uv2 = {uv2_max.x, uv2_min.y};
+    quad.corners[2].uv2 = uv2_max;
+    quad.corners[3].uv2 = {uv2_min.x, uv2_max.y};
+    return quad;
+}
+
+// The brightest column of a row, and how bright it is.
+std::pair<int, int> Brightest(const Image& image, int y) {
+    std::pair<int, int> best{0, 0};
+    for (int x = 0; x < SIZE.x; ++x) {
+        if (At(image, x, y).g > best.second) best = {x, At(image, x, y).g};
+    }
+    return best;
+}
+
+TEST(RendererTest, ShadingsReadTheSecondCoordinatesAndStillBatch) {
+    constexpr glm::vec4 GREY{0.5F, 0.5F, 0.5F, 1};
+    DrawList list = MakeList();
+    // One surface of two quads, as a sliced image is: the second coordinates run across both.
+    list.Add(Shaded({-5, -5}, {0, 5}, GREY, Shading::Sheen, {0, 0}, {0.5F, 1}));
+    list.Add(Shaded({0, -5}, {5, 5}, GREY, Shading::Sheen, {0.5F, 0}, {1, 1}));
+    // Two glows of one colour, half a turn apart.
+    list.Add(Shaded({-5, 6}, {0, 9}, {1, 1, 1, 1}, Shading::Glow, {0, 0}, {0, 0}));
+    list.Add(Shaded({0, 6}, {5, 9}, {1, 1, 1, 1}, Shading::Glow, {0.5F, 0}, {0.5F, 0}));
+    Batcher batcher;
+    BatchedFrame frame;
+    batcher.Build(list, 0.5F, frame);
+    EXPECT_EQ(frame.batches.size(), 1U);
+    EXPECT_FLOAT_EQ(frame.vertices[6].u2, 1);
+    EXPECT_FLOAT_EQ(frame.vertices[6].v2, 1);
+    EXPECT_FLOAT_EQ(frame.vertices[12].u2, 0.5F);
+    EXPECT_FLOAT_EQ(frame.vertices[12].shading, float(Shading::Glow));
+
+    // Early in a sweep the streak crosses the left quad, later the right; it leans, its top ahead of its foot.
+    constexpr int TOP = 60, MIDDLE = 100, FOOT = 140;
+    list.time = 0.25;
+    const Image early = Render(list);
+    list.time = 0.5;
+    const Image later = Render(list);
+    EXPECT_LT(Brightest(early, MIDDLE).first, 50);
+    EXPECT_GT(Brightest(later, MIDDLE).first, 50);
+    EXPECT_GT(Brightest(later, MIDDLE).second, 128 + 60);
+    EXPECT_GT(Brightest(later, TOP).first, Brightest(later, MIDDLE).first);
+    EXPECT_LT(Brightest(later, FOOT).first, Brightest(later, MIDDLE).first);
+    // The glow whose seed is half a turn on is at its dimmest when the other is at its brightest, and back.
+    EXPECT_GT(At(later, 25, 25).g, At(later, 75, 25).g + 60);
+    // Between sweeps the surface rests in its own colour.
+    list.time = 3.5;
+    const Image resting = Render(list);
+    EXPECT_LE(Brightest(resting, MIDDLE).second, 129);
+    EXPECT_LT(At(resting, 25, 25).g, At(resting, 75, 25).g - 60);
+}
+
 TEST(RendererTest, TextIsFilledOutlinedAndShadowed) {
     TextLayout layout;
     ASSERT_TRUE(layout.Build("I", {.size = 100}, {0, 0}));
