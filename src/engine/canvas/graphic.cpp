@@ -9,7 +9,8 @@
 
 namespace engine {
 
-Graphic::Graphic(const Graphic& other) : Component(other), Tinted(other), blend(other.blend), shading(other.shading), m_color(other.m_color) {}
+Graphic::Graphic(const Graphic& other)
+    : Component(other), Tinted(other), blend(other.blend), shading(other.shading), m_color(other.m_color) {}
 
 void Graphic::color(const Color& color) {
     if (color == m_color) return;
@@ -94,7 +95,8 @@ void Graphic::DrawQuads(DrawList& list, float alpha) {
             const CanvasVertex& vertex = m_vertices[at + corner];
             Color color = vertex.color;
             color.a *= alpha;
-            quad.corners[corner] = {glm::vec3(world * glm::vec4(vertex.position, 0, 1)), vertex.uv, color.vec4(), vertex.uv2};
+            quad.corners[corner] = {glm::vec3(world * glm::vec4(vertex.position, 0, 1)), vertex.uv, color.vec4(),
+                                    vertex.uv2};
         }
         list.Add(quad);
     }
