@@ -13,9 +13,10 @@ function(sevenfold_asset path file output)
     set_property(GLOBAL APPEND PROPERTY SEVENFOLD_ASSET_OUTPUTS "${output}")
 endfunction()
 
-# Texts and scenes are used as they are.
+# Texts, scenes and the web pages that ship with the game are used as they are.
 file(GLOB_RECURSE plain_assets CONFIGURE_DEPENDS RELATIVE ${SEVENFOLD_ASSET_SOURCE}
-    ${SEVENFOLD_ASSET_SOURCE}/*.txt ${SEVENFOLD_ASSET_SOURCE}/*.xml)
+    ${SEVENFOLD_ASSET_SOURCE}/*.txt ${SEVENFOLD_ASSET_SOURCE}/*.xml
+    ${SEVENFOLD_ASSET_SOURCE}/*.html ${SEVENFOLD_ASSET_SOURCE}/*.css)
 foreach(file IN LISTS plain_assets)
     set(output ${SEVENFOLD_ASSET_OUTPUT}/${file})
     # A scene file is checked as the game reads it, so that a fault fails the build with its file and line. It is
