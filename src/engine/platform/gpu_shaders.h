@@ -40,8 +40,8 @@ void main() {
 // the vertex's outline width. Both textures are read everywhere, since derivatives need uniform control flow.
 //
 // The shadings read the second texture coordinate. A sheen is a leaning streak of light, with a thin one trailing
-// it, that sweeps over the graphic from left to right once a period and then rests; it lights only what the
-// sprite covers. A glow breathes between a part and all of its light, its phase offset by its seed. The periods
+// it, that sweeps over the graphic from left to right once a period and then rests; it lights only the light parts of
+// what the sprite covers. A glow breathes between a part and all of its light, its phase offset by its seed. The periods
 // divide the renderer's time wrap.
 inline constexpr const char* FLAT_FRAGMENT = R"(#version 300 es
 precision highp float;
@@ -64,6 +64,7 @@ const float SHEEN_LIGHT = 0.5;
 const float GLOW_PERIOD = 2.0;
 const float GLOW_LOW = 0.55;
 const float TURN = 6.2831853;
+const vec3 LUMA = vec3(0.3, 0.59, 0.11);
 float Band(float distance, float half_width) {
     return 1.0 - smoothstep(0.0, half_width, abs(distance));
 }
@@ -81,7 +82,9 @@ void main() {
     float head = mix(-SHEEN_SLANT - SHEEN_WIDTH, 1.0 + SHEEN_TRAIL + SHEEN_WIDTH, sweep);
     float along = v_uv2.x - v_uv2.y * SHEEN_SLANT - head;
     float streak = Band(along, SHEEN_WIDTH) + 0.6 * Band(along + SHEEN_TRAIL, SHEEN_WIDTH * 0.3);
-    float sheen = streak * SHEEN_LIGHT * (1.0 - step(1.0, sweep)) * v_kind.z;
+    // Ink outlines and cast shadows are not glossy: the streak fades out on dark texels.
+    float lightness = dot(sprite.rgb, LUMA) / max(sprite.a, 0.001);
+    float sheen = streak * SHEEN_LIGHT * (1.0 - step(1.0, sweep)) * v_kind.z * smoothstep(0.12, 0.4, lightness);
     sprite.rgb = min(sprite.rgb + vec3(sheen * sprite.a), vec3(sprite.a));
 
     float breath = 0.5 + 0.5 * sin(TURN * (u_time / GLOW_PERIOD + v_uv2.x));
