@@ -41,8 +41,8 @@ void main() {
 //
 // The shadings read the second texture coordinate. A sheen is a leaning streak of light, with a thin one trailing
 // it, that sweeps over the graphic from left to right once a period and then rests; it lights only the light parts of
-// what the sprite covers. A glow breathes between a part and all of its light, its phase offset by its seed. The periods
-// divide the renderer's time wrap.
+// what the sprite covers. A glow breathes between a part and all of its light, its phase offset by its seed. The
+// periods divide the renderer's time wrap.
 inline constexpr const char* FLAT_FRAGMENT = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_texture;
