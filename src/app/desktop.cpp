@@ -1,15 +1,21 @@
 #include "app/desktop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
 #include "app/components.h"
+#include "app/game_connection.h"
+#include "app/game_main.h"
 #include "app/splash_screen.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/host.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/platform/browser.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -24,6 +30,8 @@ namespace {
 // A frame after a long stall (a dragged window, a debugger) counts as this long, so that nothing jumps.
 constexpr double LONGEST_FRAME = 0.1;
 
+std::atomic<bool> s_terminated = false;
+
 int Fail(const std::string& line) {
     std::fprintf(stderr, "sevenfold: %s\n", line.c_str());
     return 1;
@@ -31,7 +39,7 @@ int Fail(const std::string& line) {
 
 }  // namespace
 
-int RunDesktop(const Options& options) {
+int RunDesktop(const Options& options, bool& relaunch) {
     engine::Host host({.clock = engine::Clock(),
                        .seed = std::random_device{}(),
                        .profile = options.profile,
@@ -57,9 +65,42 @@ int RunDesktop(const Options& options) {
 
     engine::Scene scene;
     bool running = true;
+    relaunch = false;
     host.quit = [&running] { running = false; };
+    host.relaunch = [&running, &relaunch] {
+        relaunch = true;
+        running = false;
+    };
+    host.open_url = [](std::string_view url) { engine::OpenInBrowser(url); };
+    // A terminated game ends as a closed one: its saves are written on the way out.
+    std::signal(SIGTERM, [](int) { s_terminated = true; });
+    std::signal(SIGINT, [](int) { s_terminated = true; });
     RegisterComponents();
+
+    // The splash shows at once, while the game behind it loads.
+    const auto fit = [&scene, &window] {
+        const glm::ivec4 viewport = window->viewport();
+        scene.screen().width = viewport.z;
+        scene.screen().height = viewport.w;
+        scene.screen().dpi = window->dpi();
+    };
+    engine::DrawList list;
+    fit();
     ShowSplash(scene);
+    scene.RunFrame(&list);
+    renderer->Render(list);
+    window->Present();
+
+    auto connection = GameConnection::Open(
+        {.server = options.server, .ca = options.ca, .profile = host.storage().directory()}, error);
+    if (!connection) {
+        return Fail(error);
+    }
+    for (size_t i = scene.root_count(); i-- > 0;) scene.root(i).Destroy();
+    scene.DestroyPending();
+    if (!GameMain::Create(scene, *connection)) {
+        return Fail("the game's scene is missing from the baked assets; build the game with ./run");
+    }
 
     const engine::Window::Listener listener{
         .pointer =
@@ -83,9 +124,8 @@ int RunDesktop(const Options& options) {
         .quit = [&running] { running = false; },
     };
 
-    engine::DrawList list;
     auto last = std::chrono::steady_clock::now();
-    while (running) {
+    while (running && !s_terminated) {
         window->HandleEvents(listener);
         const auto now = std::chrono::steady_clock::now();
         const double elapsed = std::min(LONGEST_FRAME, std::chrono::duration<double>(now - last).count());
@@ -94,10 +134,7 @@ int RunDesktop(const Options& options) {
         if (window->minimised()) {
             continue;
         }
-        const glm::ivec4 viewport = window->viewport();
-        scene.screen().width = viewport.z;
-        scene.screen().height = viewport.w;
-        scene.screen().dpi = window->dpi();
+        fit();
         host.clock().Tick(elapsed);
         list.Clear();
         scene.RunFrame(&list);

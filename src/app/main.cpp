@@ -1,5 +1,7 @@
 // sevenfold: the game.
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,5 +16,12 @@ int main(int argc, char** argv) {
         std::fputs(parsed.output.c_str(), parsed.status == 0 ? stdout : stderr);
         return parsed.status;
     }
-    return sevenfold::RunDesktop(*parsed.options);
+    bool relaunch = false;
+    const int status = sevenfold::RunDesktop(*parsed.options, relaunch);
+    if (relaunch) {
+        // A fresh process, with the same arguments, after everything of this one was written and closed.
+        execv("/proc/self/exe", argv);
+        std::perror("sevenfold: cannot start again");
+    }
+    return status;
 }

@@ -72,11 +72,11 @@ protected:
     /// Loads the root scene and declares the interface over it, as the first frame of the game does.
     UIManager& Declare() {
         EXPECT_NE(engine::SceneFile::Load(scene, ROOT_SCENE), nullptr);
-        engine::Object* ui = scene.Find("GameMain/UIRoot");
-        EXPECT_NE(ui, nullptr);
-        if (!ui) ui = &scene.CreateObject("UIRoot");
-        UIManager& manager = ui->AddComponent<UIManager>();
-        manager.m_root = ui;
+        engine::Object* root = scene.Find("GameMain");
+        UIManager* found = root ? root->GetComponent<UIManager>() : nullptr;
+        EXPECT_NE(found, nullptr) << "the root object carries the interface manager";
+        UIManager& manager = found ? *found : scene.CreateObject("GameMain").AddComponent<UIManager>();
+        EXPECT_NE(manager.placeGame(), nullptr) << "the battle screen's board placeholder";
         manager.Initialize(UISetup::Initialize);
         runner.Frame();
         return manager;

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "tools/playtest/driver/play_steps.h"
 #include "tools/playtest/playtest.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr void (*COMMANDS[])(CLI::App&) = {
     playtest::AddSheets,
     playtest::AddTransitions,
     playtest::AddBattles,
+    playtest::AddTutorial,
 };
 
 }  // namespace
@@ -30,5 +32,5 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "playtest: {}\n", error.what());
         return STATUS_USAGE;
     }
-    return 0;
+    return playtest::ExitStatus();
 }

@@ -44,5 +44,6 @@ engine::Object& Label(engine::Scene& scene, std::string_view text, glm::vec3 at,
 void AddSheets(CLI::App& app);
 void AddTransitions(CLI::App& app);
 void AddBattles(CLI::App& app);
+void AddTutorial(CLI::App& app);
 
 }  // namespace playtest

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/characters/actor_interface.h"
+
 #include <glm/vec3.hpp>
 
 #include <vector>
@@ -21,7 +23,7 @@ class HitBurst;
 /// Drives a character's animation-state machine (the scenario to show, the attack, the skill charge), wires the
 /// machine's behaviours to itself, plays the hit particles and voice at the moment of impact, and publishes the
 /// process-wide attack signals that the board's skills wait for: the most recent `StartAttack` owns them.
-class ActorControl : public engine::Component {
+class ActorControl : public engine::Component, public IActor {
 public:
     enum class ScenarioType : int {
         Default = 0,
@@ -50,9 +52,9 @@ public:
     engine::Weak<engine::Object> m_objectHandle;
     engine::Weak<engine::Object> m_objectEffect;
 
-    void Initialize();
+    void Initialize() override;
     void ValidateScenario();
-    void SetScenario(int scenario);
+    void SetScenario(int scenario) override;
     void SetScenario(ScenarioType scenario) { SetScenario(int(scenario)); }
     void StartAttack();
     void ChargeSkill(int value);

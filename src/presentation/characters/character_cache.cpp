@@ -6,11 +6,11 @@
 
 namespace sevenfold {
 
-std::map<std::string, std::stack<CharacterAsset>, std::less<>> CharacterCache::m_cache;
+std::map<std::string, std::stack<CachedCharacter>, std::less<>> CharacterCache::m_cache;
 
-std::optional<CharacterAsset> CharacterCache::GetAsset(std::string_view assetName, engine::Object& parent) {
+std::optional<CachedCharacter> CharacterCache::GetAsset(std::string_view assetName, engine::Object& parent) {
     if (auto found = m_cache.find(assetName); found != m_cache.end() && !found->second.empty()) {
-        CharacterAsset asset = found->second.top();
+        CachedCharacter asset = found->second.top();
         found->second.pop();
         asset.actor->object().SetParent(&parent, false);
         return asset;
@@ -18,13 +18,13 @@ std::optional<CharacterAsset> CharacterCache::GetAsset(std::string_view assetNam
     return LoadAsset(assetName, parent);
 }
 
-std::optional<CharacterAsset> CharacterCache::LoadAsset(std::string_view assetname, engine::Object& parent) {
+std::optional<CachedCharacter> CharacterCache::LoadAsset(std::string_view assetname, engine::Object& parent) {
     engine::Object* made = MakeCharacter(parent.scene(), assetname, &parent);
     if (made == nullptr) return std::nullopt;
-    return CharacterAsset{.name = std::string(assetname), .actor = made->GetComponent<ActorControl>()};
+    return CachedCharacter{.name = std::string(assetname), .actor = made->GetComponent<ActorControl>()};
 }
 
-void CharacterCache::Recycle(const std::optional<CharacterAsset>& character) {
+void CharacterCache::Recycle(const std::optional<CachedCharacter>& character) {
     if (!character || character->actor == nullptr) return;
     m_cache[character->name].push(*character);
     character->actor->object().SetActive(false);

@@ -15,7 +15,7 @@ namespace sevenfold {
 class ActorControl;
 
 /// A character made from a resource path, as the cache hands it out.
-struct CharacterAsset {
+struct CachedCharacter {
     std::string name;
     ActorControl* actor = nullptr;
 };
@@ -26,16 +26,16 @@ class CharacterCache {
 public:
     /// A pooled character of that path moved under `parent` (keeping its local placement, inactive: the caller
     /// shows it), or a new one. None when the path names no character.
-    static std::optional<CharacterAsset> GetAsset(std::string_view assetName, engine::Object& parent);
+    static std::optional<CachedCharacter> GetAsset(std::string_view assetName, engine::Object& parent);
     /// A new character under `parent`, active as made.
-    static std::optional<CharacterAsset> LoadAsset(std::string_view assetname, engine::Object& parent);
+    static std::optional<CachedCharacter> LoadAsset(std::string_view assetname, engine::Object& parent);
     /// Hides the character and puts it back on its path's pool.
-    static void Recycle(const std::optional<CharacterAsset>& character);
+    static void Recycle(const std::optional<CachedCharacter>& character);
     /// Forgets every pooled character (their scene is going).
     static void Clear() { m_cache.clear(); }
 
 private:
-    static std::map<std::string, std::stack<CharacterAsset>, std::less<>> m_cache;
+    static std::map<std::string, std::stack<CachedCharacter>, std::less<>> m_cache;
 };
 
 }  // namespace sevenfold

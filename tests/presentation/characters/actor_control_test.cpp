@@ -45,7 +45,7 @@ protected:
     engine::Scene scene;
     engine::FrameRunner runner{scene};
     engine::Object& stage = scene.CreateObject("Stage");
-    CharacterAsset hero;
+    CachedCharacter hero;
     engine::Animator* machine = nullptr;
 };
 

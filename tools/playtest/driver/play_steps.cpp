@@ -1,0 +1,135 @@
+#include "tools/playtest/driver/play_steps.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/game_main.h"
+#include "battle/bot/play_brain.h"
+#include "battle/field/play_field.h"
+#include "battle/session/play_session.h"
+#include "battle/tutorial/play_tutorial.h"
+#include "ids/mode_id.h"
+#include "meta/values.h"
+#include "presentation/board/board_presentation.h"
+#include "presentation/board/field_view.h"
+#include "ui/ui_manager.h"
+
+namespace playtest {
+
+using sevenfold::ModeId;
+using sevenfold::PlayBrain;
+
+namespace {
+
+constexpr float SPLASH_WAIT = 60;
+constexpr float GESTURE_WAIT = 20;
+constexpr const char* SKILL_BUTTON = "Skill_1_Ready";
+
+bool IsResult(int mode) {
+    return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
+           mode == int(ModeId::TitanDefeat);
+}
+
+glm::vec2 CellOnScreen(GameDriver& game, sevenfold::Point cell) {
+    sevenfold::FieldView* board = game.game().presentation()->board();
+    return board ? game.ToScreen(board->GridToWorld(cell.X(), cell.Y())) : glm::vec2(0);
+}
+
+// The side to move is the player's and the board takes a gesture.
+bool OwnMove(GameDriver& game) {
+    sevenfold::PlaySession& session = *game.game().playSession();
+    return session.playField() && session.inputEnabled() && !session.isFieldBusy();
+}
+
+void WaitRest(GameDriver& game) {
+    game.RunUntil([&] { return !game.game().playSession()->isFieldBusy(); }, GESTURE_WAIT);
+}
+
+// What the local side's bot would do on the board as it stands.
+std::optional<PlayBrain::TurnInfo> BestTurn(sevenfold::PlayField& field, const sevenfold::PlayHand& hand) {
+    auto brain = field.CreateBrain();
+    brain->Initialize(hand, 100);
+    brain->StartSearch();
+    for (int step = 0; step < 100000 && !brain->GetTurn() && brain->isThinking(); ++step) brain->Update();
+    return brain->GetTurn();
+}
+
+void Perform(GameDriver& game, const PlayBrain::TurnInfo& turn) {
+    if (turn.type == PlayBrain::TurnType::Swap) {
+        game.DragAt(CellOnScreen(game, turn.src), CellOnScreen(game, turn.dst));
+        return;
+    }
+    // A skill: its button, then its target when it has one.
+    TapWhenShown(game, SKILL_BUTTON, 3);
+    game.Frames(20);
+    if (turn.src != sevenfold::Point::Undefined) game.TapAt(CellOnScreen(game, turn.src));
+}
+
+}  // namespace
+
+sevenfold::PlayField* Field(GameDriver& game) { return game.game().playSession()->playField(); }
+
+bool TapWhenShown(GameDriver& game, std::string_view pathPart, float seconds) {
+    std::optional<Target> target;
+    game.RunUntil([&] { return (target = game.FindTarget(pathPart)).has_value(); }, seconds);
+    if (!target) return false;
+    game.TapAt(target->centre);
+    return true;
+}
+
+bool PlayBattle(GameDriver& game, float seconds) {
+    const auto over = [&] { return IsResult(game.mode()) || game.mode() == int(ModeId::ErrorMsgNetwork); };
+    return game.RunUntil(
+        [&] {
+            if (over()) return true;
+            sevenfold::PlayField* field = Field(game);
+            if (!field || !OwnMove(game)) return false;
+            if (sevenfold::PlayTutorial* tutorial = field->tutorial()) {
+                if (!tutorial->hint()) return false;
+                Perform(game, *tutorial->hint());
+            } else {
+                const auto& hands = game.game().playSession()->hands();
+                const sevenfold::PlayHand* own = hands.A() && hands.A()->isLocal() ? hands.A().get() : hands.B().get();
+                const auto turn = own ? BestTurn(*field, *own) : std::nullopt;
+                if (!turn) return false;
+                Perform(game, *turn);
+            }
+            WaitRest(game);
+            return over();
+        },
+        seconds);
+}
+
+std::optional<glm::ivec2> PlayFirstStart(GameDriver& game) {
+    if (!game.WaitMode(int(ModeId::TutorialEntry), SPLASH_WAIT)) return std::nullopt;
+    game.Frames(60);
+    if (!TapWhenShown(game, "Screen_TutorialEntry/", GESTURE_WAIT)) return std::nullopt;
+    if (!game.WaitMode(int(ModeId::TutorialPlaying), GESTURE_WAIT)) return std::nullopt;
+    if (!PlayBattle(game)) return std::nullopt;
+    return glm::ivec2(sevenfold::DataSetup::PlayHandScore->GetValueAsInteger(0),
+                      sevenfold::DataSetup::PlayHandScore->GetValueAsInteger(1));
+}
+
+int& ExitStatus() {
+    static int status = 0;
+    return status;
+}
+
+void FinishCommand(GameDriver& game, std::string_view line) {
+    for (const std::string& error : game.errors()) std::fprintf(stderr, "error line: %s\n", error.c_str());
+    std::fflush(stderr);
+    std::fputs(fmt::format("{}\n", line).c_str(), stdout);
+    std::fflush(stdout);
+    if (!game.errors().empty()) ExitStatus() = 1;
+}
+
+void Fail(GameDriver& game, std::string_view what) {
+    std::fprintf(stderr, "playtest: %.*s (mode %d)\n", int(what.size()), what.data(), game.mode());
+    for (const std::string& error : game.errors()) std::fprintf(stderr, "error line: %s\n", error.c_str());
+    std::fflush(stderr);
+    ExitStatus() = 1;
+}
+
+}  // namespace playtest
