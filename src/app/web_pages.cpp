@@ -65,9 +65,10 @@ std::string StorePageUrl(const WebAddresses& addresses) {
 }
 
 std::string ContactUrl(std::string_view playerServerId, const WebAddresses& addresses) {
-    const std::string page = addresses.contact.empty() ? ShippedPage(SHIPPED_CONTACT) : std::string(addresses.contact);
-    if (page.empty()) return page;
-    return WithQuery(page, "uid", playerServerId);
+    // A local file's address carries no query: the desktop's openers either drop it or take it for part of the
+    // file's name and open nothing. The shipped page says where the game shows the player's id instead.
+    if (addresses.contact.empty()) return ShippedPage(SHIPPED_CONTACT);
+    return WithQuery(addresses.contact, "uid", playerServerId);
 }
 
 std::string PolicyUrl(const WebAddresses& addresses) {

@@ -26,7 +26,8 @@ inline constexpr WebAddresses BUILT_WEB_ADDRESSES = {
 /// The addresses to open in the player's browser, with their query values percent-encoded. A shipped page is a
 /// file:// address of the baked asset; empty when the baked assets are missing.
 std::string StorePageUrl(const WebAddresses& addresses = BUILT_WEB_ADDRESSES);
-/// The contact form, told the player's backend identifier as "uid" so that the makers can find their account.
+/// The contact form, told the player's backend identifier as "uid" so that the makers can find their account; the
+/// shipped contact page is opened as it is.
 std::string ContactUrl(std::string_view playerServerId, const WebAddresses& addresses = BUILT_WEB_ADDRESSES);
 std::string PolicyUrl(const WebAddresses& addresses = BUILT_WEB_ADDRESSES);
 std::string TermsUrl(const WebAddresses& addresses = BUILT_WEB_ADDRESSES);

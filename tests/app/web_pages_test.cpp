@@ -39,9 +39,10 @@ TEST(WebPagesTest, UnsetAddressesOpenTheShippedPages) {
         EXPECT_TRUE(url.ends_with(std::string("/Web/") + page)) << url;
         EXPECT_TRUE(std::filesystem::is_regular_file(url.substr(std::string_view("file://").size()))) << url;
     }
-    const std::string contact = ContactUrl("a1b2 c3", SHIPPED);
+    // Openers drop a local page's query or fail on it, so the shipped contact page goes without one.
+    const std::string contact = ContactUrl("a1b2c3", SHIPPED);
     EXPECT_TRUE(contact.starts_with("file:///")) << contact;
-    EXPECT_TRUE(contact.ends_with("/Web/contact.html?uid=a1b2%20c3")) << contact;
+    EXPECT_TRUE(contact.ends_with("/Web/contact.html")) << contact;
 }
 
 TEST(WebPagesTest, FilePathsAreEncodedButKeepTheirSlashes) {
