@@ -32,9 +32,9 @@ TEST(WebPagesTest, PublishedAddressesGetTheirPathsAndEncodedQueries) {
 TEST(WebPagesTest, UnsetAddressesOpenTheShippedPages) {
     ASSERT_TRUE(engine::Resources::OpenDefault());
     constexpr WebAddresses SHIPPED = {.package_id = "org.sevenfold.game"};
-    for (const auto& [url, page] : {std::pair{StorePageUrl(SHIPPED), "store.html"},
-                                    std::pair{PolicyUrl(SHIPPED), "policy.html"},
-                                    std::pair{TermsUrl(SHIPPED), "terms.html"}}) {
+    for (const auto& [url, page] :
+         {std::pair{StorePageUrl(SHIPPED), "store.html"}, std::pair{PolicyUrl(SHIPPED), "policy.html"},
+          std::pair{TermsUrl(SHIPPED), "terms.html"}}) {
         ASSERT_TRUE(url.starts_with("file:///")) << url;
         EXPECT_TRUE(url.ends_with(std::string("/Web/") + page)) << url;
         EXPECT_TRUE(std::filesystem::is_regular_file(url.substr(std::string_view("file://").size()))) << url;

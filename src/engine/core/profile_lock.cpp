@@ -40,10 +40,10 @@ std::optional<ProfileLock> ProfileLock::Acquire(const std::filesystem::path& fol
     if (locked != 0) {
         const int reason = errno;
         ::close(fd);
-        SetError(error, reason == EWOULDBLOCK
-                            ? fmt::format("Sevenfold is already running with this profile. ({})", folder.string())
-                            : fmt::format("Cannot lock the profile folder {}: {}", folder.string(),
-                                          std::strerror(reason)));
+        SetError(error,
+                 reason == EWOULDBLOCK
+                     ? fmt::format("Sevenfold is already running with this profile. ({})", folder.string())
+                     : fmt::format("Cannot lock the profile folder {}: {}", folder.string(), std::strerror(reason)));
         return std::nullopt;
     }
     return ProfileLock(fd);
