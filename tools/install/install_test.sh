@@ -27,9 +27,11 @@ cd /
 [ "$("$prefix/bin/sevenfold" --version)" != "" ] || fail "--version printed nothing"
 "$prefix/bin/sevenfold-server" --help >/dev/null || fail "the server does not start"
 
-# The game runs its frames until it is stopped; a few seconds of them without an error line will do.
+# The game runs its frames until it is stopped; a few seconds of them without an error line will do. Leaks at exit
+# are for the soak to find, not this test: any other fault that a sanitizer reports fails it.
 run_game() {
     HOME="$prefix/home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
         timeout 3 "$prefix/bin/sevenfold" --profile "$prefix/profile" --size 270x540 2>"$prefix/stderr"
 }
 status=0
