@@ -48,8 +48,10 @@ public:
     static constexpr int TABLET_MIN_DPI = 100;
     static constexpr int TABLET_MAX_DPI = 500;
     static constexpr float TABLET_MIN_INCHES = 7;
-    static constexpr float TABLET_REFERENCE_WIDTH = 1440;
-    static constexpr float TABLET_REFERENCE_HEIGHT = 2678.154f;
+    /// A large squarish screen lays the interface out on a shorter reference, so that more of it fits around the
+    /// board: 1440 x 2678.154 at twice this canvas's scale.
+    static constexpr float TABLET_REFERENCE_WIDTH = 720;
+    static constexpr float TABLET_REFERENCE_HEIGHT = 1339.077f;
 
     /// Loads the root scene into `scene` and puts the game's root component on it, playing through `connection`.
     /// The scene's screen must be set, since the camera is fitted to it at once. Null when the scene is missing.
