@@ -3,6 +3,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/layout_element.h"
 #include "engine/core/resources.h"
+#include "engine/render/batcher.h"
+#include "tests/ui/scroll/allocation_counter.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/decoration/ui_delay_content.h"
 #include "ui/decoration/ui_frame_glow.h"
@@ -168,6 +170,31 @@ TEST_F(LayoutTest, AFrameGlowIsARingOfArcsWithANewSeedEachRebuild) {
     runner.Frame(&list);
     EXPECT_NE(glow.seed(), first);
     EXPECT_EQ(QuadsShaded(list, engine::Shading::Glow).front().corners[0].uv2.x, glow.seed());
+}
+
+TEST_F(LayoutTest, SheensAndGlowsAnimateWithoutRebuildingOrAllocating) {
+    At("Sheen").SetActive(true);
+    auto& glow = *At("Glow").GetComponent<UIFrameGlow>();
+    engine::DrawList list;
+    engine::Batcher batcher;
+    engine::BatchedFrame frame;
+    const auto draw = [&] {
+        list.Clear();
+        runner.Frame(&list);
+        batcher.Build(list, 0.5f, frame);
+    };
+    draw();
+    draw();
+    const float seed = glow.seed();
+    AllocationCounter::count = 0;
+    AllocationCounter::counting = true;
+    for (int i = 0; i < 120; ++i) draw();
+    AllocationCounter::counting = false;
+    if (AllocationCounter::available) {
+        EXPECT_EQ(AllocationCounter::count, 0u);
+    }
+    EXPECT_EQ(glow.seed(), seed) << "the glow keeps its beat while nothing about it changes";
+    EXPECT_GT(frame.time, 1.9f) << "the shadings follow the game time";
 }
 
 TEST_F(LayoutTest, DecorationsGlowFlyInAndAppearLate) {
