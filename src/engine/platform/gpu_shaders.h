@@ -85,7 +85,8 @@ void main() {
     // Ink outlines and cast shadows are not glossy: the streak fades out on dark texels.
     float lightness = dot(sprite.rgb, LUMA) / max(sprite.a, 0.001);
     float sheen = streak * SHEEN_LIGHT * (1.0 - step(1.0, sweep)) * v_kind.z * smoothstep(0.12, 0.4, lightness);
-    sprite.rgb = min(sprite.rgb + vec3(sheen * sprite.a), vec3(sprite.a));
+    // Plain sprites pass untouched, whatever their texels hold.
+    sprite.rgb = mix(sprite.rgb, min(sprite.rgb + vec3(sheen * sprite.a), vec3(sprite.a)), v_kind.z);
 
     float breath = 0.5 + 0.5 * sin(TURN * (u_time / GLOW_PERIOD + v_uv2.x));
     sprite *= mix(1.0, mix(GLOW_LOW, 1.0, breath), v_kind.w);
