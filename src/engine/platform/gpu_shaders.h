@@ -57,9 +57,9 @@ flat in vec4 v_kind;
 out vec4 o_color;
 const float SHEEN_PERIOD = 4.0;
 const float SHEEN_SWEEP = 0.8;
-const float SHEEN_SLANT = 0.45;
-const float SHEEN_WIDTH = 0.09;
-const float SHEEN_TRAIL = 0.17;
+const float SHEEN_SLANT = 0.5;
+const float SHEEN_WIDTH = 0.26;
+const float SHEEN_TRAIL = 0.48;
 const float SHEEN_LIGHT = 0.5;
 const float GLOW_PERIOD = 2.0;
 const float GLOW_LOW = 0.55;
@@ -78,9 +78,12 @@ void main() {
 
     vec4 sprite = texture(u_texture, v_uv) * v_color;
 
+    // The streak is measured in the graphic's heights, so that it leans and spreads alike on a square and on a
+    // long bar: the graphic's shape on screen comes from how fast its coordinates change across the pixels.
+    float wide = length(vec2(dFdx(v_uv2.y), dFdy(v_uv2.y))) / max(length(vec2(dFdx(v_uv2.x), dFdy(v_uv2.x))), 1e-6);
     float sweep = fract(u_time / SHEEN_PERIOD) * SHEEN_PERIOD / SHEEN_SWEEP;
-    float head = mix(-SHEEN_SLANT - SHEEN_WIDTH, 1.0 + SHEEN_TRAIL + SHEEN_WIDTH, sweep);
-    float along = v_uv2.x - v_uv2.y * SHEEN_SLANT - head;
+    float head = mix(-SHEEN_SLANT - SHEEN_WIDTH, wide + SHEEN_TRAIL + SHEEN_WIDTH, sweep);
+    float along = v_uv2.x * wide - v_uv2.y * SHEEN_SLANT - head;
     float streak = Band(along, SHEEN_WIDTH) + 0.6 * Band(along + SHEEN_TRAIL, SHEEN_WIDTH * 0.3);
     // Ink outlines and cast shadows are not glossy: the streak fades out on dark texels.
     float lightness = dot(sprite.rgb, LUMA) / max(sprite.a, 0.001);

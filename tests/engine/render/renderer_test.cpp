@@ -155,14 +155,14 @@ TEST(RendererTest, ShadingsReadTheSecondCoordinatesAndStillBatch) {
     constexpr int TOP = 60, MIDDLE = 100, FOOT = 140;
     list.time = 0.25;
     const Image early = Render(list);
-    list.time = 0.5;
+    list.time = 0.4;
     const Image later = Render(list);
     EXPECT_LT(Brightest(early, MIDDLE).first, 50);
     EXPECT_GT(Brightest(later, MIDDLE).first, 50);
     EXPECT_GT(Brightest(later, MIDDLE).second, 128 + 60);
     EXPECT_GT(Brightest(later, TOP).first, Brightest(later, MIDDLE).first);
     EXPECT_LT(Brightest(later, FOOT).first, Brightest(later, MIDDLE).first);
-    // The glow whose seed is half a turn on is at its dimmest when the other is at its brightest, and back.
+    // The glow whose seed is half a turn on is at its dimmest when the other is near its brightest, and back.
     EXPECT_GT(At(later, 25, 25).g, At(later, 75, 25).g + 60);
     // Between sweeps the surface rests in its own colour.
     list.time = 3.5;
