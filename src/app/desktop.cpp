@@ -1,6 +1,8 @@
 #include "app/desktop.h"
 
+#include <unistd.h>
 #include <algorithm>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -14,8 +16,10 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
+#include "engine/core/profile_lock.h"
 #include "engine/core/resources.h"
 #include "engine/platform/browser.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
@@ -34,12 +38,20 @@ std::atomic<bool> s_terminated = false;
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "sevenfold: %s\n", line.c_str());
+    // Started from a menu, nobody reads the terminal.
+    if (isatty(STDERR_FILENO) == 0) engine::ShowErrorBox("Sevenfold", line);
     return 1;
 }
 
 }  // namespace
 
 int RunDesktop(const Options& options, bool& relaunch) {
+    std::string error;
+    // Two games on one profile would overwrite each other's saves.
+    const auto lock = engine::ProfileLock::Acquire(options.profile, &error);
+    if (!lock) {
+        return Fail(error);
+    }
     engine::Host host({.clock = engine::Clock(),
                        .seed = std::random_device{}(),
                        .profile = options.profile,
@@ -47,7 +59,6 @@ int RunDesktop(const Options& options, bool& relaunch) {
     if (!engine::Resources::OpenDefault()) {
         return Fail("the baked assets are missing; build the game with ./run");
     }
-    std::string error;
     auto window = engine::Window::Open({.title = "Sevenfold", .size = options.size}, error);
     if (!window) {
         return Fail(error);
