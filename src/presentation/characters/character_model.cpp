@@ -110,7 +110,7 @@ private:
     }
 
     void Joints(const pugi::xml_node& rig, const pugi::xml_node& root);
-    void Poses(const pugi::xml_node& rig);
+    void Poses(const pugi::xml_node& source);
     void Node(const pugi::xml_node& node, const glm::mat4& placement, int joint, std::string_view mood);
     Shape Solid(const pugi::xml_node& node);
     void Paint(const pugi::xml_node& node, const Shape& host, float side, Shape& out, size_t expression);
@@ -124,6 +124,7 @@ private:
     std::array<std::string, EXPRESSIONS.size()> m_source;
     std::array<Lists, EXPRESSIONS.size()> m_lists;
     std::set<int> m_shadowed;
+    float m_size = 1;  // the whole figure's scale: bosses stand taller than heroes
 };
 
 void Assembly::Joints(const pugi::xml_node& rig, const pugi::xml_node& root) {
@@ -133,7 +134,7 @@ void Assembly::Joints(const pugi::xml_node& rig, const pugi::xml_node& root) {
         const bool two = define ? Num(e, "mirror") != 0 : m_model.joint(name) < 0;
         for (int s = 0; s <= int(two); ++s) {
             const std::string suffix = two ? (s != 0 ? "R" : "L") : "";
-            const glm::vec3 at = Vec(e, "at") * glm::vec3(s != 0 ? -1 : 1, 1, 1);
+            const glm::vec3 at = Vec(e, "at") * glm::vec3(s != 0 ? -1 : 1, 1, 1) * m_size;
             if (define) {
                 const int p = m_model.joint(parent) >= 0 ? m_model.joint(parent) : m_model.joint(parent + suffix);
                 m_model.joints.push_back({name + suffix, p, at});
@@ -149,9 +150,9 @@ void Assembly::Joints(const pugi::xml_node& rig, const pugi::xml_node& root) {
     for (const char* name : {"root", "hips", "chest", "armL", "armR"}) m_shadowed.insert(m_model.joint(name));
 }
 
-void Assembly::Poses(const pugi::xml_node& rig) {
+void Assembly::Poses(const pugi::xml_node& source) {
     const size_t count = m_model.joints.size();
-    for (const auto& p : rig.children("pose")) {
+    for (const auto& p : source.children("pose")) {
         CharacterModel::Pose pose{.yaw = Num(p, "yaw", DEFAULT_YAW),
                                   .joints = std::vector<CharacterModel::JointPose>(count),
                                   .given = std::vector<bool>(count, false)};
@@ -162,7 +163,7 @@ void Assembly::Poses(const pugi::xml_node& rig) {
             glm::mat4 x = parent * glm::translate(glm::mat4(1), joint.at);
             if (const auto k = p.child(joint.name.c_str())) {
                 pose.given[j] = true;
-                x = x * glm::translate(glm::mat4(1), Vec(k, "move"));
+                x = x * glm::translate(glm::mat4(1), Vec(k, "move") * m_size);
                 if (k.attribute("aim")) {
                     x = glm::translate(glm::mat4(1), glm::vec3(x[3])) *
                         glm::toMat4(glm::rotation(glm::vec3(0, -1, 0), glm::normalize(Vec(k, "aim"))));
@@ -180,7 +181,7 @@ void Assembly::Poses(const pugi::xml_node& rig) {
             out.rotation = glm::quat_cast(
                 glm::mat3(glm::vec3(local[0]) / scale.x, glm::vec3(local[1]) / scale.y, glm::vec3(local[2]) / scale.z));
         }
-        m_model.poses.emplace(p.attribute("name").as_string(), std::move(pose));
+        m_model.poses.insert_or_assign(p.attribute("name").as_string(), std::move(pose));
     }
 }
 
@@ -344,7 +345,7 @@ void Assembly::Node(const pugi::xml_node& e, const glm::mat4& placement, int joi
                 m_model.halos.push_back({.joint = joint,
                                          .at = glm::vec3(y[3]),
                                          .color = glm::vec3(Colours(e).first),
-                                         .radius = Num(e, "r"),
+                                         .radius = Num(e, "r") * m_size,
                                          .mood = std::string(mood)});
             } else {
                 const std::vector<size_t> showing = Showing(mood);
@@ -403,24 +404,27 @@ bool Assembly::Run(const pugi::xml_node& rig, const pugi::xml_node& root) {
     for (size_t i = 0; i < EXPRESSIONS.size(); ++i) {
         m_source[i] = moods.contains(EXPRESSIONS[i]) ? std::string(EXPRESSIONS[i]) : "idle";
     }
+    m_size = Num(root, "size", 1);
     Joints(rig, root);
+    // A model may bring poses of its own; they replace the rig's of the same name.
     Poses(rig);
+    Poses(root);
     m_model.title = root.attribute("name").as_string();
     CharacterModel::Style& style = m_model.style;
     style.poses = root.attribute("poses").as_string();
     style.anchor = root.attribute("anchor").as_string("handL");
-    style.anchor_at = Vec(root, "anchorAt");
+    style.anchor_at = Vec(root, "anchorAt") * m_size;
     style.strike = Num(root, "strike", style.strike);
-    style.reach = Num(root, "reach");
+    style.reach = Num(root, "reach") * m_size;
     style.burst = root.attribute("burst").as_string();
     const glm::vec3 shade = Vec(root, "headShadow", {0.4F, 0.5F, 0});
-    m_model.head_shadow = {shade.x, shade.y};
+    m_model.head_shadow = glm::vec2(shade.x, shade.y) * m_size;
     for (const auto& e : root.children()) {
         const std::string_view type = e.name();
         if (type == "palette") {
             for (const auto& a : e.attributes()) m_palette[a.name()] = Colour(a.value());
-        } else if (type != "joint") {
-            Node(e, glm::mat4(1), 0, {});
+        } else if (type != "joint" && type != "pose") {
+            Node(e, glm::scale(glm::mat4(1), glm::vec3(m_size)), 0, {});
         }
         if (!m_error.empty()) return false;
     }
