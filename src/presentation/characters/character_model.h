@@ -17,8 +17,8 @@
 namespace sevenfold {
 
 /// A character built from its model file on the shared rig: one skinned mesh with an index range per expression,
-/// the joints it hangs on and the rig's poses. A model may scale its whole figure (`size` on the root) and bring poses of
-/// its own, which replace the rig's of the same name. Models are built once per name and shared by every copy.
+/// the joints it hangs on and the rig's poses. A model may scale its whole figure (`size` on the root) and bring poses
+/// of its own, which replace the rig's of the same name. Models are built once per name and shared by every copy.
 class CharacterModel {
 public:
     struct Joint {

@@ -30,7 +30,8 @@ glm::vec3 Corner(const CharacterModel& model) {
 TEST(CharacterModelTest, SizeScalesTheWholeFigureAndWhatIsPlacedOnIt) {
     const std::string shapes = R"(<part joint="hips"><box size=".1" round="0"/></part>)";
     const auto plain = Build(R"(<model poses="box" anchorAt="0 .2 0" headShadow=".4 .5">)" + shapes + "</model>");
-    const auto big = Build(R"(<model size="1.5" poses="box" anchorAt="0 .2 0" headShadow=".4 .5">)" + shapes + "</model>");
+    const auto big =
+        Build(R"(<model size="1.5" poses="box" anchorAt="0 .2 0" headShadow=".4 .5">)" + shapes + "</model>");
     ASSERT_TRUE(plain && big);
     EXPECT_FLOAT_EQ(big->joints[size_t(big->joint("hips"))].at.y, 0.75F);
     EXPECT_FLOAT_EQ(big->joints[size_t(big->joint("handR"))].at.x, -0.45F);
