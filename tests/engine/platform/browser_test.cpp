@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -16,7 +17,9 @@ namespace {
 // A stand-in for the desktop's opener that writes down each argument it was given, one a line.
 class BrowserTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "browser_test";
+    // One folder a process: the tests run side by side.
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("browser_test-" + std::to_string(::getpid()));
     std::filesystem::path got = folder / "got";
 
     void SetUp() override {
@@ -38,6 +41,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
 TEST_F(BrowserTest, AddressReachesTheOpenerAsOneArgumentUntouched) {
