@@ -5,6 +5,7 @@
 //
 //     character-art ASSETS OUT_FOLDER
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,10 @@ constexpr float FIGURE_SCALE = 160;
 constexpr float FOOT = 40;
 // A little left of the middle, since most heroes hold their prop out to their left (the picture's right).
 constexpr float CENTRE = 0.45F;
+// A hero whose prop reaches past the picture's sides is drawn smaller and moved in, to keep this margin in pixels.
+constexpr float MARGIN = 10;
+// The figure is measured at this share of its size, where the longest prop still fits the picture.
+constexpr float MEASURE_SHARE = 0.5F;
 constexpr float BYTE = 255;
 
 std::optional<std::string> Read(const std::filesystem::path& file) {
@@ -67,13 +72,19 @@ std::string Base64(const std::string& bytes) {
     return out;
 }
 
+/// Where the figure stands in the picture (its feet, in pixels) and how many pixels a model unit takes.
+struct Framing {
+    float x = float(PIXELS.x) * CENTRE;
+    float scale = FIGURE_SCALE;
+};
+
 /// The figure drawn on `background`.
 std::optional<engine::Image> Render(const std::shared_ptr<const sevenfold::CharacterModel>& model,
-                                    glm::vec4 background) {
+                                    glm::vec4 background, Framing framing) {
     engine::Scene scene;
     engine::Object& object = scene.CreateObject("Hero");
-    object.transform().local_position({float(PIXELS.x) * CENTRE, FOOT, 0});
-    object.transform().local_scale(glm::vec3(FIGURE_SCALE));
+    object.transform().local_position({framing.x, FOOT, 0});
+    object.transform().local_scale(glm::vec3(framing.scale));
     auto& body = object.AddComponent<sevenfold::CharacterBody>();
     body.model = model;
     body.halos = false;
@@ -89,10 +100,38 @@ std::optional<engine::Image> Render(const std::shared_ptr<const sevenfold::Chara
     return image;
 }
 
+/// The framing that keeps the whole figure inside the picture: measured small, on black, where anything drawn shows.
+Framing Fit(const std::shared_ptr<const sevenfold::CharacterModel>& model) {
+    const Framing standard;
+    const Framing small{.x = standard.x, .scale = standard.scale * MEASURE_SHARE};
+    const auto image = Render(model, {0, 0, 0, 1}, small);
+    if (!image) return standard;
+    int left = PIXELS.x;
+    int right = -1;
+    for (int y = 0; y < PIXELS.y; ++y) {
+        for (int x = 0; x < PIXELS.x; ++x) {
+            const size_t i = (size_t(y) * size_t(PIXELS.x) + size_t(x)) * 4;
+            if (image->pixels[i] != 0 || image->pixels[i + 1] != 0 || image->pixels[i + 2] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    if (right < left) return standard;
+    // The extent at full size, about the feet.
+    const float from = standard.x + (float(left) - small.x) / MEASURE_SHARE;
+    const float to = standard.x + (float(right + 1) - small.x) / MEASURE_SHARE;
+    if (from >= MARGIN && to <= float(PIXELS.x) - MARGIN) return standard;
+    const float shrink = std::min(1.0F, (float(PIXELS.x) - 2 * MARGIN) / (to - from));
+    const float middle = (from + to) / 2;
+    return {.x = float(PIXELS.x) / 2 - (middle - standard.x) * shrink, .scale = standard.scale * shrink};
+}
+
 /// The figure with its coverage: drawn once on black and once on white, the difference is what shows through.
 std::optional<engine::Image> Cutout(const std::shared_ptr<const sevenfold::CharacterModel>& model) {
-    auto black = Render(model, {0, 0, 0, 1});
-    auto white = Render(model, {1, 1, 1, 1});
+    const Framing framing = Fit(model);
+    auto black = Render(model, {0, 0, 0, 1}, framing);
+    auto white = Render(model, {1, 1, 1, 1}, framing);
     if (!black || !white) return std::nullopt;
     for (size_t i = 0; i + 3 < black->pixels.size(); i += 4) {
         float cover = 0;
