@@ -79,8 +79,8 @@ struct Framing {
 };
 
 /// The figure drawn on `background`.
-std::optional<engine::Image> Render(const std::shared_ptr<const sevenfold::CharacterModel>& model,
-                                    glm::vec4 background, Framing framing) {
+std::optional<engine::Image> Render(const std::shared_ptr<const sevenfold::CharacterModel>& model, glm::vec4 background,
+                                    Framing framing) {
     engine::Scene scene;
     engine::Object& object = scene.CreateObject("Hero");
     object.transform().local_position({framing.x, FOOT, 0});
