@@ -109,9 +109,9 @@ EPIC_SPECIES = [
     dict(skin="cat", base=["ears-pointed", "head-round", "mask-stripes", "eyes-keen", "mouth-whiskers", "top-wizard"]),
 ]
 
-# The titans' avatars, drawn after the titans: a cat-girl fighter, a goblin with a slingshot, a little armoured
-# giant, an assassin rat, a mushroom minion, an orc gunner, a fighting bear, a baby imp, a troll shaman and an old
-# kung-fu master.
+# The titans' avatars, drawn after the titans: a cat-girl fighter, a goblin chief in a leather cap with a slingshot, a
+# little stone giant with moss on his head, a hooded assassin rat, a moustached mushroom elder, an ork gunner with a
+# horned helmet and an eye patch, a fighting bear, a crowned baby imp, a troll shaman and a red panda kung-fu master.
 TITANS = {
     ("epic", 10): dict(skin="#F2C39A", hair=("#5F3FD4", "#3A2394"), accent=("#F2242F", "#AD0E2B"), iris="#DE6A00",
                        backdrop="magenta", torso="#F2242F",
@@ -119,35 +119,35 @@ TITANS = {
                                "mouth-smile", "top-headband"], prop="prop-gloves"),
     ("epic", 57): dict(skin="#8CC84A", hair=("#6B3F2E", "#3A1612"), accent=("#AB5A2B", "#73341F"), iris="#DE6A00",
                        backdrop="amber", torso="#AB5A2B",
-                       layers=["ears-leaf", "head-jaw", "eyes-angry", "mouth-grin", "top-mohawk"], prop="prop-slingshot"),
-    ("epic", 34): dict(skin="#9AA4C8", hair=("#8C5A34", "#3A1612"), accent=("#F2242F", "#AD0E2B"), iris="#0A9FAE",
-                       backdrop="blue", torso="#666C9E",
-                       layers=["ears-human", "head-jaw", "mask-beard", "eyes-sleepy", "mouth-o", "top-helmet"]),
-    ("regular", 97): dict(skin="#8E8AA8", hair=("#37335E", "#201C40"), accent=("#37335E", "#201C40"), iris="#F2242F",
-                          backdrop="red", torso="#37335E",
-                          layers=["ears-mouse", "head-oval", "mask-bandit", "eyes-angry", "mouth-whiskers", "top-hood"],
+                       layers=["ears-leaf", "head-jaw", "eyes-keen", "mouth-fangs", "top-cap"], prop="prop-slingshot"),
+    ("epic", 34): dict(skin="#B4AADE", hair=("#6A5AA8", "#3A2F70"), accent=("#E062D8", "#A110A8"), iris="#DE6A00",
+                       backdrop="green", torso="#7A70B0",
+                       layers=["head-block", "eyes-keen", "mouth-o", "top-sprout"]),
+    ("regular", 97): dict(skin="#B0A8D0", hair=("#37335E", "#201C40"), accent=("#5F3FD4", "#3A2394"), iris="#F2242F",
+                          backdrop="red", torso="#F2242F",
+                          layers=["head-oval", "mask-bandit", "eyes-angry", "mouth-whiskers", "top-hood", "ears-mouse"],
                           prop="prop-dagger"),
-    ("epic", 61): dict(skin="#FFF0D8", hair=("#F2242F", "#AD0E2B"), accent=("#F2242F", "#AD0E2B"), iris="#1E9E6A",
+    ("epic", 61): dict(skin="#FFF0D8", hair=("#E0B080", "#A8703E"), accent=("#F2242F", "#AD0E2B"), iris="#1E9E6A",
                        backdrop="green", torso="#47C01F",
-                       layers=["head-round", "mask-blush", "eyes-cute", "mouth-smile", "top-mushroom"]),
+                       layers=["head-round", "mask-blush", "eyes-cute", "mouth-moustache", "top-mushroom"]),
     ("epic", 42): dict(skin="#6FA040", hair=("#666C9E", "#262850"), accent=("#73341F", "#3A1612"), iris="#F2242F",
                        backdrop="orange", torso="#73341F",
-                       layers=["ears-leaf", "head-jaw", "eyes-angry", "mouth-tusks", "top-goggles"], prop="prop-gun"),
+                       layers=["ears-leaf", "head-jaw", "eyes-patch", "mouth-tusks", "top-helmet", "top-horns"], prop="prop-gun"),
     ("epic", 32): dict(skin="#8C5A34", hair=("#6B3F2E", "#3A1612"), accent=("#F2242F", "#AD0E2B"), iris="#B5611A",
                        backdrop="cyan", torso="#F2242F",
                        layers=["ears-round", "head-wide", "mask-muzzle", "eyes-angry", "mouth-snout", "top-headband"],
                        prop="prop-gloves"),
-    ("regular", 65): dict(skin="#F25A7A", hair=("#5F3FD4", "#3A2394"), accent=("#29E0DC", "#0A9FAE"), iris="#DE6A00",
-                          backdrop="violet", torso="#29B8C8",
-                          layers=["ears-horns", "head-round", "top-tuft", "eyes-cute", "prop-pacifier"]),
-    ("regular", 119): dict(skin="#5FB0B0", hair=("#6B3F2E", "#3A1612"), accent=("#FFA70F", "#DE6A00"), iris="#FFA70F",
+    ("regular", 65): dict(skin="#A276F5", hair=("#5F3FD4", "#3A2394"), accent=("#F2242F", "#AD0E2B"), iris="#F2242F",
+                          backdrop="magenta", torso="#37335E",
+                          layers=["ears-horns", "head-round", "mask-blush", "eyes-keen", "mouth-fangs", "top-crown"]),
+    ("regular", 119): dict(skin="#4AC4CC", hair=("#FF7A3A", "#C8402A"), accent=("#FFA70F", "#DE6A00"), iris="#E62ED2",
                            backdrop="green", torso="#73341F",
                            layers=["ears-leaf", "head-jaw", "eyes-sleepy", "mouth-tusks", "top-feathers"],
                            prop="prop-staff"),
-    ("regular", 60): dict(skin="#F2C39A", hair=("#F4F0F8", "#A3ABD1"), accent=("#F2242F", "#AD0E2B"), iris="#6B3F2E",
-                          backdrop="amber", torso="#F2242F",
-                          layers=["ears-human", "head-oval", "mask-beard", "eyes-sleepy", "mouth-moustache",
-                                  "top-topknot"]),
+    ("regular", 60): dict(skin="#EC643A", hair=("#F4F0F8", "#A3ABD1"), accent=("#47C01F", "#1E8621"), iris="#6B3F2E",
+                          backdrop="amber", torso="#D8283C",
+                          layers=["ears-round", "head-wide", "mask-cheeks", "eyes-keen", "mouth-snout", "top-headband"],
+                          prop="prop-gloves"),
 }
 
 RING_PAINTS = {
