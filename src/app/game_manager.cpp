@@ -58,11 +58,18 @@ ServerData& GameManager::server() const { return *m_gameMain.serverData(); }
 
 void GameManager::SubscribeEvents() {
     using E = UISetup;
-    const auto on = [this](UIEvent& event, void (GameManager::*handler)(int)) {
-        event.AddHandler([this, handler](int param) { (this->*handler)(param); });
+    // Events and timers live for the process and keep their handlers; a controller that is gone (a game that
+    // ended before another in the same process) answers no more.
+    const std::weak_ptr<bool> alive = m_alive;
+    const auto on = [this, alive](UIEvent& event, void (GameManager::*handler)(int)) {
+        event.AddHandler([this, alive, handler](int param) {
+            if (!alive.expired()) (this->*handler)(param);
+        });
     };
-    const auto onTime = [this](DataTime& timer, void (GameManager::*handler)(DataTime&)) {
-        timer.AddCompleteHandler([this, handler](DataTime& completed) { (this->*handler)(completed); });
+    const auto onTime = [this, alive](DataTime& timer, void (GameManager::*handler)(DataTime&)) {
+        timer.AddCompleteHandler([this, alive, handler](DataTime& completed) {
+            if (!alive.expired()) (this->*handler)(completed);
+        });
     };
 
     on(E::PressGoBack, &GameManager::OnPressGoBack);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "battle/session/battle_outlets.h"
@@ -172,6 +173,7 @@ private:
     bool m_battleUnderWay = false;
     /// A backend failure came while a battle was under way; it shows once the battle is over.
     bool m_errorPending = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace sevenfold

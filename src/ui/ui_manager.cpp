@@ -1,5 +1,7 @@
 #include "ui/ui_manager.h"
 
+#include "ui/controls/ui_sprite_library.h"
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -25,6 +27,7 @@ UIManager& UIManager::Initialize(const Declaration& declare) {
     if (m_fader) m_fader->Initialize();
     m_Input = &object().AddComponent<InputProvider>();
     m_Input->Initialize();
+    UISpriteLibrary::AssetLibrary::Clear();
     if (declare) declare(*this);
     m_modeActive = NO_MODE;
     m_stackModes = {};

@@ -20,6 +20,9 @@ public:
     public:
         explicit AssetLibrary(engine::Object* root);
         static AssetLibrary& Get(std::string_view path);
+        /// Forgets every library: they point into the scene that the interface was declared in, so a new
+        /// declaration (a new game in the same process) must find them afresh.
+        static void Clear() { g_AssetLibs.clear(); }
         std::vector<engine::SpriteImage*> m_ImagesDefault;
         std::vector<engine::SpriteImage*> m_ImagesDisabled;
 

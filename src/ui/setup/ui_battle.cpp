@@ -11,6 +11,7 @@
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/weak.h"
 #include "meta/setup/abilities_setup.h"
 #include "meta/values.h"
 #include "presentation/characters/actor_control.h"
@@ -36,8 +37,13 @@ void UIBattle::Initialize(UIScreen& /*screen*/) {
     m_hideOnAttack.clear();
     m_showOnAttack.clear();
     m_hideOnEnding.clear();
-    UISetup::SkillPressed.AddHandler([this](int active) { OnSkillPressed(active); });
-    UISetup::GadgetPressed.AddHandler([this](int slot) { OnGadgetPressed(slot); });
+    // The events outlive this screen (another game may follow in the same process): a gone screen answers no more.
+    UISetup::SkillPressed.AddHandler([screen = engine::Weak<UIBattle>(*this)](int active) {
+        if (UIBattle* battle = screen.get()) battle->OnSkillPressed(active);
+    });
+    UISetup::GadgetPressed.AddHandler([screen = engine::Weak<UIBattle>(*this)](int slot) {
+        if (UIBattle* battle = screen.get()) battle->OnGadgetPressed(slot);
+    });
 }
 
 void UIBattle::FindElements(std::initializer_list<std::string_view> paths, std::vector<engine::Transform*>& list) {

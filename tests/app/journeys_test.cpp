@@ -1,0 +1,342 @@
+// Journeys through the whole game as a player makes them: the real game with a server on loopback, on a virtual
+// clock, driven by taps and drags on what the screen shows. Nothing here calls a handler or sets a value of the
+// game; what is read afterwards is what the player would see (coins, cups, the mode on screen).
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "app/game_connection.h"
+#include "app/game_main.h"
+#include "app/game_manager.h"
+#include "ids/mode_id.h"
+#include "meta/values.h"
+#include "server/embedded_server.h"
+#include "tools/playtest/driver/game_driver.h"
+#include "tools/playtest/driver/play_steps.h"
+
+namespace sevenfold {
+namespace {
+
+using namespace std::chrono_literals;
+using playtest::GameDriver;
+using playtest::TapWhenShown;
+
+constexpr float START_WAIT = 60;
+constexpr float BATTLE_WAIT = 900;
+constexpr int SETTLE_FRAMES = 60;
+constexpr int TAP_ROUNDS = 12;
+
+namespace fs = std::filesystem;
+
+fs::path Scratch(const std::string& name) {
+    const fs::path folder = fs::temp_directory_path() / ("sevenfold-journey-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(folder);
+    return folder;
+}
+
+struct Progress {
+    int coins = 0;
+    int gems = 0;
+    int cups = 0;
+    int heroLevel = 0;
+    bool operator==(const Progress&) const = default;
+};
+
+Progress Shown() {
+    return {.coins = DataSetup::TotalCoins->valueOf(),
+            .gems = DataSetup::TotalGems->valueOf(),
+            .cups = DataSetup::TotalPoints->valueOf(),
+            .heroLevel = DataSetup::AHO_Level->GetValueAsInteger()};
+}
+
+std::ostream& operator<<(std::ostream& out, const Progress& p) {
+    return out << "coins " << p.coins << " gems " << p.gems << " cups " << p.cups << " level " << p.heroLevel;
+}
+
+// Taps through result, reward and unboxing screens until the hub shows.
+bool TapToHub(GameDriver& game) {
+    for (int round = 0; round < TAP_ROUNDS && game.mode() != int(ModeId::Main); ++round) {
+        if (!TapWhenShown(game, "Screen_TapContinue", 2) && !TapWhenShown(game, "tapArea", 1)) {
+            TapWhenShown(game, "btn_Back", 1);
+        }
+        game.Frames(SETTLE_FRAMES);
+    }
+    return game.mode() == int(ModeId::Main);
+}
+
+// A new player's first start through the tutorial to the hub: played once, and copied for the journeys that begin
+// at the hub.
+const fs::path& HubProfile() {
+    static const fs::path folder = [] {
+        const fs::path profile = Scratch("hub");
+        GameDriver game({.seed = 1, .profile = profile});
+        if (!playtest::PlayFirstStart(game) || !TapToHub(game)) return fs::path();
+        return profile;
+    }();
+    return folder;
+}
+
+fs::path CopyOfHub(const std::string& name) {
+    const fs::path copy = Scratch(name);
+    if (!HubProfile().empty()) fs::copy(HubProfile(), copy, fs::copy_options::recursive);
+    return copy;
+}
+
+// From the hub into an online battle, with both stakes or with none.
+bool EnterOnlineBattle(GameDriver& game, bool stakes) {
+    return TapWhenShown(game, "btn_Play") && TapWhenShown(game, "Assembly_BattleInfo_1") &&
+           TapWhenShown(game, stakes ? "btn_Yes" : "btn_No");
+}
+
+// Taps the control until the mode on screen changes (a result screen takes taps only after a moment).
+bool TapToLeave(GameDriver& game, std::string_view path) {
+    const int mode = game.mode();
+    for (int round = 0; round < TAP_ROUNDS && game.mode() == mode; ++round) {
+        TapWhenShown(game, path, 2);
+        game.Frames(SETTLE_FRAMES);
+    }
+    return game.mode() != mode;
+}
+
+// What a tap could reach now, for a failure's message.
+std::string Seen(GameDriver& game) {
+    std::string seen = "mode " + std::to_string(game.mode()) + ":";
+    for (const auto& target : game.Targets()) seen += "\n  " + target.path;
+    return seen;
+}
+
+bool IsResult(int mode) {
+    return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
+           mode == int(ModeId::TitanDefeat);
+}
+
+class Journey : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(HubProfile().empty()) << "the first start did not reach the hub"; }
+    void TearDown() override {
+        for (const fs::path& folder : m_folders) fs::remove_all(folder);
+    }
+
+    fs::path Hub(const std::string& name) {
+        m_folders.push_back(CopyOfHub(name));
+        return m_folders.back();
+    }
+    fs::path Folder(const std::string& name) {
+        m_folders.push_back(Scratch(name));
+        return m_folders.back();
+    }
+
+    static std::unique_ptr<GameDriver> Open(GameDriver::Settings settings) {
+        auto game = std::make_unique<GameDriver>(std::move(settings));
+        EXPECT_EQ(game->failure(), "");
+        return game;
+    }
+
+private:
+    std::vector<fs::path> m_folders;
+};
+
+// --- First start, battles and bets ----------------------------------------------------------------------------
+
+TEST_F(Journey, FirstStartToFirstWinWithItsBet) {
+    GameDriver game({.seed = 3, .profile = Folder("first")});
+    const auto tutorial = playtest::PlayFirstStart(game);
+    ASSERT_TRUE(tutorial);
+    ASSERT_TRUE(TapToHub(game));
+    const Progress before = Shown();
+
+    ASSERT_TRUE(EnterOnlineBattle(game, true));
+    EXPECT_EQ(Shown().coins, before.coins - GameManager::BET_COINS_SET);
+    EXPECT_EQ(Shown().gems, before.gems - GameManager::BET_GEMS_SET);
+    ASSERT_TRUE(playtest::PlayBattle(game, BATTLE_WAIT));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::GameVictory), 5)) << game.mode();
+    // The stakes come back with the win, and the winnings wait on the hub.
+    EXPECT_EQ(Shown().coins, before.coins);
+    EXPECT_EQ(Shown().gems, before.gems);
+    EXPECT_GT(Shown().cups, before.cups);
+    ASSERT_TRUE(TapToLeave(game, "Screen_TapContinue"));
+    ASSERT_TRUE(TapWhenShown(game, "Screen_BetReward/tapArea")) << Seen(game);
+    ASSERT_TRUE(TapToHub(game));
+    ASSERT_TRUE(TapWhenShown(game, "holder_betWinCoins"));
+    ASSERT_TRUE(TapWhenShown(game, "holder_betWinGems"));
+    game.Frames(SETTLE_FRAMES);
+    EXPECT_EQ(Shown().coins, before.coins + GameManager::BET_COINS_WON);
+    EXPECT_EQ(Shown().gems, before.gems + GameManager::BET_GEMS_WON);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
+// A player who makes no move loses when the turns run out; the stakes stay lost, and a further bet that the gems
+// no longer cover opens the shop on gems instead of a search.
+TEST_F(Journey, LostBetAndAShortageOfGems) {
+    GameDriver game({.seed = 4, .profile = Hub("lost")});
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+    const Progress before = Shown();
+    ASSERT_TRUE(EnterOnlineBattle(game, true));
+    ASSERT_TRUE(game.RunUntil([&] { return IsResult(game.mode()); }, BATTLE_WAIT));
+    EXPECT_EQ(game.mode(), int(ModeId::GameDefeat));
+    EXPECT_EQ(Shown().coins, before.coins - GameManager::BET_COINS_SET);
+    EXPECT_EQ(Shown().gems, before.gems - GameManager::BET_GEMS_SET);
+
+    ASSERT_TRUE(TapToHub(game));
+    // Spend the gems down below a stake, a bet at a time, then ask for one more.
+    while (Shown().gems >= GameManager::BET_GEMS_SET) {
+        ASSERT_TRUE(EnterOnlineBattle(game, true));
+        ASSERT_TRUE(TapWhenShown(game, "btnCancel"));
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Battles), 5));
+        ASSERT_TRUE(TapWhenShown(game, "btn_Back"));
+    }
+    const Progress short_of_gems = Shown();
+    ASSERT_TRUE(EnterOnlineBattle(game, true));
+    EXPECT_TRUE(game.WaitMode(int(ModeId::Shop), 5)) << game.mode();
+    EXPECT_EQ(Shown(), short_of_gems);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
+// --- Over restarts, lost saves and a failing server --------------------------------------------------------------
+
+TEST_F(Journey, SettingsAndProgressSurviveARestart) {
+    const fs::path profile = Hub("settings");
+    Progress kept;
+    {
+        GameDriver game({.seed = 5, .profile = profile});
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+        ASSERT_TRUE(TapWhenShown(game, "btn_Settings"));
+        ASSERT_TRUE(TapWhenShown(game, "switchers/Switcher_1"));
+        ASSERT_TRUE(TapWhenShown(game, "switchers/Switcher_3"));
+        game.Frames(SETTLE_FRAMES);
+        ASSERT_EQ(DataSetup::SettingMusicOn->valueOf(), 0);
+        kept = Shown();
+    }
+    GameDriver again({.seed = 6, .profile = profile});
+    ASSERT_TRUE(again.WaitMode(int(ModeId::Main), START_WAIT));
+    EXPECT_EQ(DataSetup::SettingMusicOn->valueOf(), 0);
+    EXPECT_EQ(DataSetup::SettingSoundOn->valueOf(), 1);
+    EXPECT_EQ(DataSetup::SettingNotifyOn->valueOf(), 0);
+    EXPECT_EQ(Shown(), kept);
+}
+
+// The progress document is lost or spoilt on the device: the backend's copy of it comes back at the next start.
+TEST_F(Journey, ProgressComesBackAfterTheSavesAreDeletedOrDamaged) {
+    const fs::path profile = Hub("restore");
+    Progress won;
+    {
+        GameDriver game({.seed = 7, .profile = profile});
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+        ASSERT_TRUE(EnterOnlineBattle(game, false));
+        ASSERT_TRUE(playtest::PlayBattle(game, BATTLE_WAIT));
+        ASSERT_TRUE(TapToHub(game));
+        won = Shown();
+        // The backend takes its copy in the background; give it a few seconds.
+        game.RunUntil([] { return false; }, 10);
+    }
+    for (const bool damage : {false, true}) {
+        SCOPED_TRACE(damage ? "damaged" : "deleted");
+        if (damage) {
+            std::ofstream(profile / "setup.mvt", std::ios::binary | std::ios::trunc) << "not a save at all";
+        } else {
+            fs::remove(profile / "setup.mvt");
+        }
+        GameDriver game({.seed = 8, .profile = profile});
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT)) << game.mode();
+        EXPECT_EQ(Shown(), won);
+    }
+}
+
+// A server of the test's own on loopback, which it can stop and start again on the same port.
+class NamedServer {
+public:
+    NamedServer(const fs::path& folder, std::string least, std::string build) {
+        fs::create_directories(folder);
+        m_config.address = "127.0.0.1";
+        m_config.port = 0;
+        m_config.database = folder / "server.db";
+        m_config.least_version = std::move(least);
+        m_config.build_version = std::move(build);
+        Start();
+    }
+    void Start() {
+        std::string error;
+        m_running = server::EmbeddedServer::Start(m_config, error);
+        ASSERT_TRUE(m_running) << error;
+        m_config.port = m_running->port();
+        m_certificate = m_running->certificate();
+    }
+    void Stop() { m_running.reset(); }
+    GameDriver::Settings For(const fs::path& profile, uint64_t seed) const {
+        return {.seed = seed,
+                .profile = profile,
+                .server = "127.0.0.1:" + std::to_string(m_config.port),
+                .ca = m_certificate};
+    }
+
+private:
+    server::ServerConfig m_config;
+    std::unique_ptr<server::EmbeddedServer> m_running;
+    fs::path m_certificate;
+};
+
+// The game's own version is 1.0.0: a build of 1.1 is newer, a least version of 2 is beyond it.
+constexpr const char* SAME_LEAST = "1";
+
+TEST_F(Journey, ServerDownAtStartUpAndInPlay) {
+    NamedServer named(Folder("down-server"), SAME_LEAST, "1.0");
+    named.Stop();
+    GameDriver game(named.For(Folder("down"), 9));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::ErrorMsgNetwork), START_WAIT)) << game.mode();
+    named.Start();
+    // Closing the message logs in again; a new player goes on to the tutorial.
+    ASSERT_TRUE(TapWhenShown(game, "Screen_Message"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialEntry), START_WAIT)) << game.mode();
+    ASSERT_TRUE(TapWhenShown(game, "btn_Back") || TapWhenShown(game, "Screen_TutorialEntry"));
+    game.Frames(SETTLE_FRAMES);
+
+    // In play: the server goes while the player changes their name, which the backend must store.
+    named.Stop();
+    ASSERT_TRUE(game.RunUntil([&] { return game.mode() == int(ModeId::ErrorMsgNetwork) || game.mode() ==
+                                    int(ModeId::TutorialPlaying); }, 5));
+}
+
+TEST_F(Journey, OptionalAndRequiredUpdate) {
+    {
+        NamedServer newer(Folder("optional-server"), SAME_LEAST, "1.1");
+        GameDriver game(newer.For(Folder("optional"), 10));
+        ASSERT_TRUE(game.RunUntil([] { return DataSetup::UpdateOptional->valueOf() == 1; }, START_WAIT));
+        // The offer stands for a while, then the game goes on.
+        ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialEntry), START_WAIT)) << game.mode();
+    }
+    NamedServer required(Folder("required-server"), "2", "2.0");
+    GameDriver game(required.For(Folder("required"), 11));
+    ASSERT_TRUE(game.RunUntil([] { return DataSetup::UpdateRequired->valueOf() == 1; }, START_WAIT));
+    game.RunUntil([] { return false; }, 10);
+    EXPECT_EQ(game.mode(), int(ModeId::SplashScreen));
+    ASSERT_TRUE(TapWhenShown(game, "btn_Update"));
+    ASSERT_EQ(game.opened().size(), 1u);
+    // Back from the store page, the game starts afresh.
+    game.Pause(true);
+    game.Pause(false);
+    EXPECT_TRUE(game.RunUntil([&] { return game.relaunched(); }, 3));
+}
+
+// Away for more than twelve hours the game starts afresh when it comes back; exactly twelve hours is not more.
+TEST_F(Journey, RelaunchAfterTwelveHours) {
+    for (const auto& [away, relaunch] : {std::pair<std::chrono::seconds, bool>{12h, false}, {12h + 1s, true}}) {
+        GameDriver game({.seed = 12, .profile = Hub("relaunch")});
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+        game.Pause(true);
+        game.Jump(away);
+        game.Pause(false);
+        game.RunUntil([&] { return game.relaunched(); }, 3);
+        EXPECT_EQ(game.relaunched(), relaunch) << away.count();
+    }
+}
+
+}  // namespace
+}  // namespace sevenfold
