@@ -300,8 +300,8 @@ TEST_F(Journey, ServerDownAtStartUpAndInPlay) {
 
     // In play: the server goes while the player changes their name, which the backend must store.
     named.Stop();
-    ASSERT_TRUE(game.RunUntil([&] { return game.mode() == int(ModeId::ErrorMsgNetwork) || game.mode() ==
-                                    int(ModeId::TutorialPlaying); }, 5));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.mode() == int(ModeId::ErrorMsgNetwork) || game.mode() == int(ModeId::TutorialPlaying); }, 5));
 }
 
 TEST_F(Journey, OptionalAndRequiredUpdate) {
