@@ -110,7 +110,9 @@ engine::Object* MakeCharacter(engine::Scene& scene, std::string_view path, engin
     body.poses.resize(POSE_COUNT);
     body.poses[IDLE] = idle;
     body.poses[ATTACK] = attack;
-    body.poses[WINDUP] = CharacterModel::Blend(idle, attack, WINDUP_EXAGGERATION);
+    // The wind-up draws back against the blow, unless the model has one of its own (an arm raised for a slam).
+    body.poses[WINDUP] = model->has_pose(p + "-windup") ? CharacterModel::Overlay(idle, model->pose(p + "-windup"))
+                                                        : CharacterModel::Blend(idle, attack, WINDUP_EXAGGERATION);
     body.poses[READY] = CharacterModel::Blend(idle, attack, READY_SHARE);
     body.poses[VICTORY] = generic("victory");
     body.poses[DEFEAT] = generic("defeat");
