@@ -24,7 +24,7 @@ struct SkillBurst {
 // clang-format off
 constexpr std::array<SkillBurst, 14> SKILL_BURSTS{{
     {.skill = AbilityType::RemoveItems,   .burst = "Effects/Hits/Plasma"},
-    {.skill = AbilityType::ThrowBomb,     .burst = "Effects/Hits/Blast"},
+    {.skill = AbilityType::ThrowBomb,     .burst = "Effects/Hits/Fuse"},
     {.skill = AbilityType::Falling,       .burst = "Effects/Hits/Quake"},
     {.skill = AbilityType::RemoveRow,     .burst = "Effects/Hits/Slash"},
     {.skill = AbilityType::Repaint,       .burst = "Effects/Hits/Bloom"},
@@ -35,7 +35,7 @@ constexpr std::array<SkillBurst, 14> SKILL_BURSTS{{
     {.skill = AbilityType::RemoveColor,   .burst = "Effects/Hits/Beams"},
     {.skill = AbilityType::ColorLines,    .burst = "Effects/Hits/Thunder"},
     {.skill = AbilityType::LinkColor,     .burst = "Effects/Hits/Fire"},
-    {.skill = AbilityType::DropBomb,      .burst = "Effects/Hits/Blast"},
+    {.skill = AbilityType::DropBomb,      .burst = "Effects/Hits/Fuse"},
     {.skill = AbilityType::ReplicateKick, .burst = "Effects/Hits/Quake"},
 }};
 // clang-format on
