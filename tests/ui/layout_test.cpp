@@ -130,6 +130,17 @@ TEST_F(LayoutTest, AFlatMapSpreadsSecondCoordinatesOverItsWholeGraphic) {
         }
     }
     EXPECT_GT(inner, 0) << "the slices' seams lie inside the map";
+    // Every slice tells the renderer the same shape, so that the streak runs on unbroken over the seams.
+    engine::Batcher batcher;
+    engine::BatchedFrame frame;
+    batcher.Build(list, 0.5f, frame);
+    int shaped = 0;
+    for (const auto& vertex : frame.vertices) {
+        if (vertex.shading != float(engine::Shading::Sheen)) continue;
+        EXPECT_NEAR(vertex.outline, 260.0f / 96.0f, 1e-3f);
+        ++shaped;
+    }
+    EXPECT_EQ(shaped, 9 * 4);
 
     // Switched off, the graphic makes its mesh again without the map; a graphic with no width gets none.
     At("Sheen").GetComponent<UIFlatMap>()->enabled(false);

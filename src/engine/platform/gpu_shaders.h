@@ -14,22 +14,45 @@ layout(location = 3) in vec4 a_outline_color;
 layout(location = 4) in vec3 a_params;
 layout(location = 5) in vec2 a_uv2;
 uniform mat4 u_view_projection;
+uniform float u_time;
 out vec2 v_uv;
-out vec2 v_uv2;
 out vec4 v_color;
 out vec4 v_outline_color;
 out float v_outline;
-flat out vec4 v_kind;
+out float v_along;
+flat out vec2 v_kind;
+const float SHEEN_PERIOD = 4.0;
+const float SHEEN_SWEEP = 0.8;
+const float SHEEN_SLANT = 0.5;
+const float SHEEN_WIDTH = 0.26;
+const float SHEEN_TRAIL = 0.48;
+const float SHEEN_OFF = 1000.0;
+const float GLOW_PERIOD = 2.0;
+const float GLOW_LOW = 0.55;
+const float TURN = 6.2831853;
 void main() {
     v_uv = a_uv;
-    v_uv2 = a_uv2;
     v_color = a_color;
     v_outline_color = a_outline_color;
     v_outline = a_params.x;
     int mode = int(a_params.y + 0.5);
     int shading = int(a_params.z + 0.5);
-    // Additive, glyph, sheen and glow, each 0 or 1: the fragments mix rather than branch.
-    v_kind = vec4(mode == 1 ? 1.0 : 0.0, mode == 2 ? 1.0 : 0.0, shading == 1 ? 1.0 : 0.0, shading == 2 ? 1.0 : 0.0);
+    // Additive and glyph, each 0 or 1: the fragments mix rather than branch.
+    v_kind = vec2(mode == 1 ? 1.0 : 0.0, mode == 2 ? 1.0 : 0.0);
+
+    // Where the fragment lies from the sheen's streak, in the graphic's heights across it, so that the streak
+    // leans and spreads alike on a square and on a long bar; a sheen quad's outline slot holds the graphic's width
+    // over its height. It is linear over the graphic, so the vertices work it out and the fragments only
+    // interpolate it; far off for everything else, and while the sheen rests between sweeps.
+    float wide = a_params.x;
+    float sweep = fract(u_time / SHEEN_PERIOD) * SHEEN_PERIOD / SHEEN_SWEEP;
+    float head = mix(-SHEEN_SLANT - SHEEN_WIDTH, wide + SHEEN_TRAIL + SHEEN_WIDTH, sweep);
+    v_along = shading == 1 && sweep < 1.0 ? a_uv2.x * wide - a_uv2.y * SHEEN_SLANT - head : SHEEN_OFF;
+
+    // A glow breathes as one, so its vertex colours carry the breath.
+    if (shading == 2) {
+        v_color *= mix(GLOW_LOW, 1.0, 0.5 + 0.5 * sin(TURN * (u_time / GLOW_PERIOD + a_uv2.x)));
+    }
     gl_Position = u_view_projection * vec4(a_position, 1.0);
 }
 )";
@@ -39,34 +62,30 @@ void main() {
 // the edge: the edge is smoothed over one screen pixel whatever the size, and the outline is the same shape grown by
 // the vertex's outline width. Both textures are read everywhere, since derivatives need uniform control flow.
 //
-// The shadings read the second texture coordinate. A sheen is a leaning streak of light, with a thin one trailing
-// it, that sweeps over the graphic from left to right once a period and then rests; it lights only the light parts of
-// what the sprite covers. A glow breathes between a part and all of its light, its phase offset by its seed. The
-// periods divide the renderer's time wrap.
+// A sheen is a leaning streak of light, with a thin one trailing it, that sweeps over the graphic from left to
+// right once a period and then rests. Ink outlines and cast shadows are not glossy, so it fades out on dark texels
+// (premultiplied, a soft edge counts as darker). Every fragment pays for it, as a software rasteriser runs both
+// sides of a branch: it is kept to a few operations.
 inline constexpr const char* FLAT_FRAGMENT = R"(#version 300 es
 precision highp float;
 uniform sampler2D u_texture;
 uniform sampler2D u_glyphs;
-uniform float u_time;
 in vec2 v_uv;
-in vec2 v_uv2;
 in vec4 v_color;
 in vec4 v_outline_color;
 in float v_outline;
-flat in vec4 v_kind;
+in float v_along;
+flat in vec2 v_kind;
 out vec4 o_color;
-const float SHEEN_PERIOD = 4.0;
-const float SHEEN_SWEEP = 0.8;
-const float SHEEN_SLANT = 0.5;
 const float SHEEN_WIDTH = 0.26;
 const float SHEEN_TRAIL = 0.48;
-const float SHEEN_LIGHT = 0.5;
-const float GLOW_PERIOD = 2.0;
-const float GLOW_LOW = 0.55;
-const float TURN = 6.2831853;
+const float SHEEN_LIGHT = 0.55;
+const float SHEEN_DARK = 0.12;
+const float SHEEN_FADE = 3.6;
 const vec3 LUMA = vec3(0.3, 0.59, 0.11);
 float Band(float distance, float half_width) {
-    return 1.0 - smoothstep(0.0, half_width, abs(distance));
+    float t = 1.0 - min(abs(distance) / half_width, 1.0);
+    return t * t * (3.0 - 2.0 * t);
 }
 void main() {
     float distance = texture(u_glyphs, v_uv).r;
@@ -77,22 +96,9 @@ void main() {
     vec4 glyph = mix(v_outline_color * outer, v_color, fill);
 
     vec4 sprite = texture(u_texture, v_uv) * v_color;
-
-    // The streak is measured in the graphic's heights, so that it leans and spreads alike on a square and on a
-    // long bar: the graphic's shape on screen comes from how fast its coordinates change across the pixels.
-    float wide = length(vec2(dFdx(v_uv2.y), dFdy(v_uv2.y))) / max(length(vec2(dFdx(v_uv2.x), dFdy(v_uv2.x))), 1e-6);
-    float sweep = fract(u_time / SHEEN_PERIOD) * SHEEN_PERIOD / SHEEN_SWEEP;
-    float head = mix(-SHEEN_SLANT - SHEEN_WIDTH, wide + SHEEN_TRAIL + SHEEN_WIDTH, sweep);
-    float along = v_uv2.x * wide - v_uv2.y * SHEEN_SLANT - head;
-    float streak = Band(along, SHEEN_WIDTH) + 0.6 * Band(along + SHEEN_TRAIL, SHEEN_WIDTH * 0.3);
-    // Ink outlines and cast shadows are not glossy: the streak fades out on dark texels.
-    float lightness = dot(sprite.rgb, LUMA) / max(sprite.a, 0.001);
-    float sheen = streak * SHEEN_LIGHT * (1.0 - step(1.0, sweep)) * v_kind.z * smoothstep(0.12, 0.4, lightness);
-    // Plain sprites pass untouched, whatever their texels hold.
-    sprite.rgb = mix(sprite.rgb, min(sprite.rgb + vec3(sheen * sprite.a), vec3(sprite.a)), v_kind.z);
-
-    float breath = 0.5 + 0.5 * sin(TURN * (u_time / GLOW_PERIOD + v_uv2.x));
-    sprite *= mix(1.0, mix(GLOW_LOW, 1.0, breath), v_kind.w);
+    float streak = Band(v_along, SHEEN_WIDTH) + 0.6 * Band(v_along + SHEEN_TRAIL, SHEEN_WIDTH * 0.3);
+    float light = clamp((dot(sprite.rgb, LUMA) - SHEEN_DARK * sprite.a) * SHEEN_FADE, 0.0, 1.0);
+    sprite.rgb += vec3(streak * SHEEN_LIGHT * light * sprite.a);
 
     sprite.a *= 1.0 - v_kind.x;
     o_color = mix(sprite, glyph, v_kind.y);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 #include "engine/text/text_layout.h"
 
 namespace engine {
@@ -18,6 +21,22 @@ uint32_t Pack(glm::vec4 color, float opacity) {
         return static_cast<uint32_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * BYTE));
     };
     return byte(color.r * alpha) | byte(color.g * alpha) << 8 | byte(color.b * alpha) << 16 | byte(alpha) << 24;
+}
+
+// A graphic's width over its height, from one of its quads: the map from its second coordinates (spread over the
+// whole graphic) to the world, solved on the quad's first triangle, stretches by the width along u and by the
+// height along v. 1 when the quad spans no area of them.
+float GraphicShape(const Quad& quad) {
+    constexpr float DEGENERATE = 1e-8F;
+    const auto corner = [&](size_t i) { return glm::vec2(quad.corners[i].position - quad.corners[0].position); };
+    const auto coordinate = [&](size_t i) { return quad.corners[i].uv2 - quad.corners[0].uv2; };
+    const glm::mat2 coordinates(coordinate(1), coordinate(2));
+    if (std::abs(glm::determinant(coordinates)) < DEGENERATE) {
+        return 1;
+    }
+    const glm::mat2 world = glm::mat2(corner(1), corner(2)) * glm::inverse(coordinates);
+    const float height = glm::length(world[1]);
+    return height > 0 ? glm::length(world[0]) / height : 1;
 }
 
 }  // namespace
@@ -138,6 +157,7 @@ void Batcher::AddQuad(const Quad& quad, BatchedFrame& frame) {
     }
     const FlatMode mode = quad.blend == Blend::Additive ? FlatMode::AdditiveSprite : FlatMode::Sprite;
     Batch& batch = Open(mode, quad.texture, frame);
+    const float outline = quad.shading == Shading::Sheen ? GraphicShape(quad) : 0.0F;
     const auto base = static_cast<uint32_t>(frame.vertices.size());
     for (const QuadVertex& corner : quad.corners) {
         frame.vertices.push_back({.x = corner.position.x,
@@ -149,7 +169,7 @@ void Batcher::AddQuad(const Quad& quad, BatchedFrame& frame) {
                                   .v2 = corner.uv2.y,
                                   .color = Pack(corner.color, m_opacities.back()),
                                   .outline_color = 0,
-                                  .outline = 0,
+                                  .outline = outline,
                                   .mode = float(mode),
                                   .shading = float(quad.shading)});
     }
