@@ -17,8 +17,9 @@ enum class FlatMode : uint8_t { Sprite, AdditiveSprite, Glyph };
 
 /// One vertex of the flat (sprite and text) geometry. Colours are premultiplied RGBA bytes. For glyphs, `outline`
 /// is the outline's width in the glyph texture's distance units and `outline_color` its colour; a sheen's sprite
-/// holds its graphic's width over its height in `outline`, and other sprites leave both unused. `mode` is a `FlatMode` and `shading` a `Shading` as floats, as the vertex shader reads them;
-/// `u2`, `v2` are the second texture coordinates that the shadings read.
+/// holds its graphic's width over its height in `outline`, and other sprites leave both unused. `mode` is a `FlatMode`
+/// and `shading` a `Shading` as floats, as the vertex shader reads them; `u2`, `v2` are the second texture coordinates
+/// that the shadings read.
 struct FlatVertex {
     float x, y, z;
     float u, v;
