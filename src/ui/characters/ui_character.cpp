@@ -1,5 +1,6 @@
 #include "ui/characters/ui_character.h"
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -75,10 +76,38 @@ void UICharacter::Validate() {
         CharacterAsset asset = pool->GetAsset(name, *m_root);
         if (!asset.object) return;
         m_character = std::move(asset);
+        FitToSlot();
+        m_fitPending = true;
     }
     m_character->object->SetActive(true);
     if (m_scenario && m_character->actor) m_character->actor->SetScenario(m_scenario->valueOf());
     if (m_rotate) transform().local_rotation(glm::quat(1, 0, 0, 0));
+}
+
+void UICharacter::FitToSlot() {
+    // A character is made in model units; the slot is measured in the canvas's. It stands on the slot's bottom edge,
+    // as tall as the slot allows. The slot's holder may not be laid out yet, so the place is worked out in the
+    // slot's own rectangle and carried over.
+    const auto* rect = object().GetComponent<engine::RectTransform>();
+    if (!rect || !m_character || !m_character->object) return;
+    const engine::Rect& area = rect->rect();
+    const glm::vec3 feet = object().transform().TransformPoint({area.center().x, area.min().y, 0});
+    const glm::vec3 top = object().transform().TransformPoint({area.center().x, area.max().y, 0});
+    const glm::vec3 local = m_root->transform().InverseTransformPoint(feet);
+    const float slotHeight = m_root->transform().InverseTransformPoint(top).y - local.y;
+    const float scale = slotHeight * SLOT_FILL / MODEL_HEIGHT;
+    engine::Transform& placed = m_character->object->transform();
+    placed.local_scale({scale, scale, scale});
+    placed.local_position({local.x, local.y, 0});
+}
+
+void UICharacter::LayoutComplete() {
+    // Once laid out, and again only when the slot changes size: a close-up that zooms the holder stays a zoom.
+    const auto* rect = object().GetComponent<engine::RectTransform>();
+    if (!rect || !m_character || (!m_fitPending && rect->rect().size == m_fitSize)) return;
+    m_fitPending = false;
+    m_fitSize = rect->rect().size;
+    FitToSlot();
 }
 
 void UICharacter::OnDisable() { ReturnCharacter(); }

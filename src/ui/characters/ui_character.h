@@ -16,6 +16,9 @@ namespace sevenfold {
 class UICharacter final : public UIInteractive {
 public:
     static constexpr float DEGREES_PER_SCREEN = 180;
+    /// How tall a character is in its own units, and how much of its slot's height it fills.
+    static constexpr float MODEL_HEIGHT = 1.9f;
+    static constexpr float SLOT_FILL = 0.9f;
 
     UICharacter& SetDataScenario(std::shared_ptr<DataInt> dataValue);
     UICharacter& SetFixedScenario(int scenario);
@@ -27,6 +30,7 @@ public:
     const std::optional<CharacterAsset>& character() const { return m_character; }
 
     void OnDisable() override;
+    void LayoutComplete() override;
     static void Register();
 
 protected:
@@ -38,6 +42,7 @@ protected:
 
 private:
     void ReturnCharacter();
+    void FitToSlot();
 
     std::optional<CharacterAsset> m_character;
     engine::Object* m_root = nullptr;
@@ -47,6 +52,9 @@ private:
     int m_originX = 0;
     float m_baseRot = 0;
     engine::Object* m_areaRotate = nullptr;
+    /// The slot's size that the character was fitted to, and whether the next layout fits it again.
+    glm::vec2 m_fitSize{0};
+    bool m_fitPending = false;
 };
 
 /// A character already placed in a menu's scene, shown in the scenario its integer names.
