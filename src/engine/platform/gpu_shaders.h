@@ -25,7 +25,7 @@ const float SHEEN_PERIOD = 4.0;
 const float SHEEN_SWEEP = 0.8;
 const float SHEEN_SLANT = 0.5;
 const float SHEEN_WIDTH = 0.26;
-const float SHEEN_TRAIL = 0.48;
+const float SHEEN_TRAIL = 0.48;  // also in the fragment program, with SHEEN_WIDTH
 const float SHEEN_OFF = 1000.0;
 const float GLOW_PERIOD = 2.0;
 const float GLOW_LOW = 0.55;
@@ -77,6 +77,7 @@ in float v_outline;
 in float v_along;
 flat in vec2 v_kind;
 out vec4 o_color;
+// The streak's half width and the trail's lag, as in the vertex program.
 const float SHEEN_WIDTH = 0.26;
 const float SHEEN_TRAIL = 0.48;
 const float SHEEN_LIGHT = 0.55;
