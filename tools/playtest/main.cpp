@@ -16,6 +16,7 @@ constexpr void (*COMMANDS[])(CLI::App&) = {
     playtest::AddTransitions,
     playtest::AddBattles,
     playtest::AddTutorial,
+    playtest::AddMix,
 };
 
 }  // namespace

@@ -45,5 +45,6 @@ void AddSheets(CLI::App& app);
 void AddTransitions(CLI::App& app);
 void AddBattles(CLI::App& app);
 void AddTutorial(CLI::App& app);
+void AddMix(CLI::App& app);
 
 }  // namespace playtest

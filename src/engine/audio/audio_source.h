@@ -36,7 +36,8 @@ public:
     virtual void volume(float volume) = 0;
 };
 
-/// A source on the sound device (silent while none is open), looping or one-shot, at `volume` 0..1.
+/// A source on the sound device (silent while none is open), looping or one-shot, at `volume` 0..1; on the open
+/// capture instead, while there is one.
 std::unique_ptr<AudioSource> CreateAudioSource(bool loop, float volume);
 
 }  // namespace engine

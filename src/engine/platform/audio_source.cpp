@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_capture.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/audio_mixer.h"
 
@@ -187,6 +188,7 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioSource> CreateAudioSource(bool loop, float volume) {
+    if (AudioCapture* capture = AudioCapture::current()) return capture->CreateSource(loop, volume);
     if (loop) return std::make_unique<MusicSource>(volume);
     return std::make_unique<ChannelSource>(volume);
 }

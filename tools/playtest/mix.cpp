@@ -1,0 +1,121 @@
+// playtest mix FILE.wav [--seed S] [--seconds N]: a new player's tutorial battle in the real game, with every sound
+// it asks for mixed offline as the sound device would mix it, on game time. FILE.wav holds the battle from a second
+// before it starts to the result's music (or N seconds of the battle). Before the closing line it lists what played:
+// each clip with how often and when first, the themes with their spans, and the mix's peak. The closing line is
+// `mix SECONDS peak DB clipped COUNT`.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/audio/audio_capture.h"
+#include "ids/mode_id.h"
+#include "tools/playtest/driver/game_driver.h"
+#include "tools/playtest/driver/play_steps.h"
+#include "tools/playtest/playtest.h"
+
+namespace playtest {
+
+namespace {
+
+constexpr float SPLASH_WAIT = 60;
+constexpr float GESTURE_WAIT = 20;
+constexpr double LEAD_IN = 1;
+/// The result's music, long enough to hear the victory loop come round.
+constexpr float RESULT_TAIL = 10;
+constexpr int TIMES_LISTED = 6;
+
+double Decibels(double value) { return value > 1e-9 ? 20 * std::log10(value) : -180.0; }
+
+void ListPlays(const engine::AudioCapture& capture, double from, double to) {
+    struct Uses {
+        int count = 0;
+        std::vector<double> times;
+    };
+    std::map<std::string, Uses> clips;
+    for (const auto& play : capture.plays()) {
+        if (play.start < from || play.start >= to) continue;
+        if (play.loop) {
+            fmt::print("theme {} from {:.2f} s to {:.2f} s at {:.2f}, {:.2f} s in{}\n", play.path, play.start - from,
+                       std::min(play.end, to) - from, play.volume, play.offset, play.fade > 0 ? ", faded in" : "");
+            continue;
+        }
+        Uses& uses = clips[play.path];
+        ++uses.count;
+        if (int(uses.times.size()) < TIMES_LISTED) uses.times.push_back(play.start - from);
+    }
+    for (const auto& [path, uses] : clips) {
+        std::string times;
+        for (double at : uses.times) times += fmt::format(" {:.2f}", at);
+        fmt::print("{:4} × {} at{}{}\n", uses.count, path, times, uses.count > TIMES_LISTED ? " …" : "");
+    }
+    if (capture.dropped() > 0) fmt::print("{} one-shots found no free channel\n", capture.dropped());
+}
+
+// Where the mix goes over full scale, with what sounds there, so that a level can be mended at its cause.
+void ListClipping(const engine::AudioCapture& capture, const std::vector<float>& mix, double from) {
+    constexpr double BLOCK = 0.05;
+    constexpr int LISTED = 12;
+    const auto block = size_t(BLOCK * engine::AudioCapture::SAMPLE_RATE) * engine::AudioCapture::CHANNELS;
+    int listed = 0;
+    double last = -1;
+    for (size_t at = 0; at < mix.size() && listed < LISTED; at += block) {
+        float peak = 0;
+        for (size_t i = at; i < std::min(mix.size(), at + block); ++i) peak = std::max(peak, std::abs(mix[i]));
+        const double time = double(at) / engine::AudioCapture::CHANNELS / engine::AudioCapture::SAMPLE_RATE;
+        if (peak <= 1 || time - last < 1) continue;
+        last = time;
+        ++listed;
+        std::string sounding;
+        for (const auto& play : capture.plays()) {
+            if (play.start - from <= time + BLOCK && time < play.stop() - from) {
+                sounding += fmt::format(" {}@{:.2f}", play.path.substr(play.path.rfind('/') + 1), play.start - from);
+            }
+        }
+        fmt::print("over full scale at {:.2f} s ({:+.1f} dB):{}\n", time, Decibels(peak), sounding);
+    }
+}
+
+void RunMix(const std::string& file, uint64_t seed, float seconds) {
+    engine::AudioCapture capture;
+    GameDriver game({.seed = seed});
+    if (!game.failure().empty()) return Fail(game, game.failure());
+    auto now = [&] { return game.host().clock().time(); };
+    if (!game.WaitMode(int(sevenfold::ModeId::TutorialEntry), SPLASH_WAIT)) return Fail(game, "no tutorial entry");
+    if (!TapWhenShown(game, "Screen_TutorialEntry/", GESTURE_WAIT)) return Fail(game, "the entry cannot be tapped");
+    if (!game.WaitMode(int(sevenfold::ModeId::TutorialPlaying), GESTURE_WAIT)) return Fail(game, "no tutorial battle");
+    const double start = std::max(0.0, now() - LEAD_IN);
+    const bool over = PlayBattle(game, seconds > 0 ? seconds : 900);
+    if (over) game.RunUntil([] { return false; }, RESULT_TAIL);
+    if (!over && seconds <= 0) return Fail(game, "the battle did not end");
+    const double end = now();
+
+    ListPlays(capture, start, end);
+    const auto mix = capture.Mix(start, end);
+    float peak = 0;
+    int clipped = 0;
+    for (float sample : mix) {
+        peak = std::max(peak, std::abs(sample));
+        if (std::abs(sample) > 1) ++clipped;
+    }
+    ListClipping(capture, mix, start);
+    if (!engine::AudioCapture::WriteWav(file, mix)) return Fail(game, "cannot write " + file);
+    FinishCommand(game, fmt::format("mix {:.2f} peak {:.2f} clipped {}", end - start, Decibels(peak), clipped));
+}
+
+}  // namespace
+
+void AddMix(CLI::App& app) {
+    auto* command = app.add_subcommand("mix", "the tutorial battle's sound, mixed as the device would, into a WAV file");
+    auto file = std::make_shared<std::string>();
+    auto seed = std::make_shared<uint64_t>(1);
+    auto seconds = std::make_shared<float>(0);
+    command->add_option("file", *file, "the WAV file to write")->required();
+    command->add_option("--seed", *seed, "the seed of the game's random source");
+    command->add_option("--seconds", *seconds, "only this many seconds of the battle (0 for all of it)");
+    command->callback([file, seed, seconds] { RunMix(*file, *seed, *seconds); });
+}
+
+}  // namespace playtest
