@@ -23,9 +23,11 @@ import measure  # noqa: E402
 RATE = 44100
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3"
 # Short-term loudness (see measure.py) that every effect is levelled to, and the average loudness of a music loop.
-# The driver plays music at half volume, so the themes sit about 12 dB under the effects in play.
-EFFECT_LEVEL = -14.0
-MUSIC_LEVEL = -20.0
+# The driver plays music at half volume, so the themes sit about 12 dB under the effects in play. In a battle a
+# handful of effects often start in one frame (a cascade's pops, a swap, a rocket), and the device adds them up:
+# the levels leave room for that under full scale.
+EFFECT_LEVEL = -20.0
+MUSIC_LEVEL = -26.0
 # Highest sample peak after levelling; Vorbis overshoots a little, so a margin stays below full scale.
 PEAK_CEILING = -2.0
 VORBIS_QUALITY = "5"

@@ -1,8 +1,9 @@
 // playtest mix FILE.wav [--seed S] [--seconds N]: a new player's tutorial battle in the real game, with every sound
 // it asks for mixed offline as the sound device would mix it, on game time. FILE.wav holds the battle from a second
 // before it starts to the result's music (or N seconds of the battle). Before the closing line it lists what played:
-// each clip with how often and when first, the themes with their spans, and the mix's peak. The closing line is
-// `mix SECONDS peak DB clipped COUNT`.
+// each clip with how often and when first, the themes with their spans, and where the sounds' sum goes over full
+// scale (which the device's limiter then holds down). The closing line is `mix SECONDS peak DB sum DB over COUNT`:
+// the peak of what the device plays, the peak of the sum before its limiter, and the samples over full scale there.
 
 #include <fmt/core.h>
 
@@ -93,16 +94,19 @@ void RunMix(const std::string& file, uint64_t seed, float seconds) {
     const double end = now();
 
     ListPlays(capture, start, end);
+    // The sounds' own sum shows where levels would clip; the device's output is what the limiter makes of it.
+    const auto sum = capture.Mix(start, end, false);
+    ListClipping(capture, sum, start);
     const auto mix = capture.Mix(start, end);
-    float peak = 0;
-    int clipped = 0;
-    for (float sample : mix) {
-        peak = std::max(peak, std::abs(sample));
-        if (std::abs(sample) > 1) ++clipped;
-    }
-    ListClipping(capture, mix, start);
+    const auto peak = [](const std::vector<float>& samples) {
+        float most = 0;
+        for (float sample : samples) most = std::max(most, std::abs(sample));
+        return most;
+    };
+    const auto limited = std::count_if(sum.begin(), sum.end(), [](float s) { return std::abs(s) > 1; });
     if (!engine::AudioCapture::WriteWav(file, mix)) return Fail(game, "cannot write " + file);
-    FinishCommand(game, fmt::format("mix {:.2f} peak {:.2f} clipped {}", end - start, Decibels(peak), clipped));
+    FinishCommand(game, fmt::format("mix {:.2f} peak {:.2f} sum {:.2f} over {}", end - start, Decibels(peak(mix)),
+                                    Decibels(peak(sum)), limited));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace engine {
 /// The sound device's mix, rendered offline, for play-testing and tests. While a capture is open, every source made
 /// by `CreateAudioSource` plays into it instead of the device: it records each play (clip, start, position in the
 /// clip, loop, volume, stop) on game time and mixes them afterwards as the device would, with the device's volume
-/// steps, its one music stream, its channel count and its fade-in of a resumed theme. Only one capture is open at a
+/// steps, its one music stream, its channel count, its fade-in of a resumed theme and its limiter. Only one capture is open at a
 /// time; sources made before it stay on the device. Main thread only.
 class AudioCapture {
 public:
@@ -55,9 +55,9 @@ public:
     /// One-shots that found no free channel, which the device drops.
     int dropped() const { return m_dropped; }
 
-    /// The mix from `from` to `to` seconds of game time: interleaved stereo at full scale 1, before the device
-    /// clamps it (so that a peak above 1 shows how far it would clip).
-    std::vector<float> Mix(double from, double to) const;
+    /// The mix from `from` to `to` seconds of game time: interleaved stereo at full scale 1, as the device plays
+    /// it; without `limit`, the sum before the limiter (a peak above 1 shows how far the sounds alone would clip).
+    std::vector<float> Mix(double from, double to, bool limit = true) const;
 
     /// Writes samples from `Mix` as 16-bit PCM, clamped as the device clamps; false when the file cannot be written.
     static bool WriteWav(const std::filesystem::path& file, const std::vector<float>& samples);

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/audio/audio_limiter.h"
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/platform/audio_mixer.h"
@@ -28,9 +29,10 @@ AudioCapture* s_current = nullptr;
 
 double Now() { return Host::exists() ? Host::current().clock().time() : 0.0; }
 
-/// The device's volume step: it plays 0..128, not any float.
+/// The device's volume step (it mixes at 0..128 under the headroom, not at any float), at the level it plays after
+/// the limiter has made up the headroom.
 float DeviceVolume(float volume) {
-    return float(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)) / MIX_MAX_VOLUME;
+    return float(audio_mixer::MixerVolume(volume)) / MIX_MAX_VOLUME / audio_mixer::HEADROOM;
 }
 
 /// The playing state that both kinds of source keep, as the device's own sources do.
@@ -246,7 +248,7 @@ bool AudioCapture::FreeChannel(double at) const {
     return busy < POOLED_CHANNELS;
 }
 
-std::vector<float> AudioCapture::Mix(double from, double to) const {
+std::vector<float> AudioCapture::Mix(double from, double to, bool limit) const {
     const auto first = int64_t(std::llround(from * SAMPLE_RATE));
     const int64_t frames = std::max<int64_t>(0, std::llround(to * SAMPLE_RATE) - first);
     std::vector<float> out(size_t(frames) * CHANNELS, 0.0f);
@@ -274,6 +276,7 @@ std::vector<float> AudioCapture::Mix(double from, double to) const {
             out[size_t(frame) * CHANNELS + 1] += gain * pcm.samples[at * CHANNELS + 1];
         }
     }
+    if (limit) AudioLimiter(SAMPLE_RATE).Process(out, CHANNELS);
     return out;
 }
 

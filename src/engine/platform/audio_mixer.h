@@ -31,6 +31,12 @@ namespace audio_mixer {
 /// Channels held back for the sources' own clips, one a source, in order of creation; one-shots take the others.
 inline constexpr int RESERVED_CHANNELS = 4;
 inline constexpr int CHANNELS = 32;
+/// Every sound is mixed this much under its volume, so that the mixer's sum does not clip before the limiter (which
+/// makes up the difference) has seen it.
+inline constexpr float HEADROOM = 0.5f;
+
+/// The mixer's volume step for a source's volume 0..1, the headroom included.
+int MixerVolume(float volume);
 
 void Register(AudioClip::Decoded* decoded);
 void Unregister(AudioClip::Decoded* decoded);

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int RESUME_FADE_MS = 250;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
 /// The playing state both kinds of source keep, device or not: the position runs with game time from where the clip
 /// was started or sought.
 class Transport {
@@ -59,7 +57,7 @@ public:
         const double at = m_transport.time();
         m_transport.Start(at);
         if (Mix_Music* music = Stream()) {
-            Mix_VolumeMusic(MixerVolume(m_volume));
+            Mix_VolumeMusic(audio_mixer::MixerVolume(m_volume));
             // Resumed in the middle of a note, the music would start with a click: it fades in instead.
             if (at > 0) {
                 Mix_FadeInMusicPos(music, -1, RESUME_FADE_MS, at);
@@ -101,7 +99,7 @@ public:
     float volume() const override { return m_volume; }
     void volume(float volume) override {
         m_volume = volume;
-        if (Owns()) Mix_VolumeMusic(MixerVolume(volume));
+        if (Owns()) Mix_VolumeMusic(audio_mixer::MixerVolume(volume));
     }
 
 private:
@@ -135,7 +133,7 @@ public:
         m_transport.Start(0);
         if (Mix_Chunk* chunk = Chunk(m_clip)) {
             const int channel = Mix_PlayChannel(m_channel, chunk, 0);
-            if (channel >= 0) Mix_Volume(channel, MixerVolume(m_volume));
+            if (channel >= 0) Mix_Volume(channel, audio_mixer::MixerVolume(m_volume));
         }
     }
 
@@ -143,7 +141,7 @@ public:
         if (!clip) return;
         if (Mix_Chunk* chunk = Chunk(clip)) {
             const int channel = Mix_PlayChannel(-1, chunk, 0);
-            if (channel >= 0) Mix_Volume(channel, MixerVolume(m_volume));
+            if (channel >= 0) Mix_Volume(channel, audio_mixer::MixerVolume(m_volume));
         }
     }
 
@@ -164,7 +162,7 @@ public:
     float volume() const override { return m_volume; }
     void volume(float volume) override {
         m_volume = volume;
-        if (AudioDevice::is_open() && m_channel >= 0) Mix_Volume(m_channel, MixerVolume(volume));
+        if (AudioDevice::is_open() && m_channel >= 0) Mix_Volume(m_channel, audio_mixer::MixerVolume(volume));
     }
 
 private:
