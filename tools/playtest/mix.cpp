@@ -37,12 +37,13 @@ void ListPlays(const engine::AudioCapture& capture, double from, double to) {
     };
     std::map<std::string, Uses> clips;
     for (const auto& play : capture.plays()) {
-        if (play.start < from || play.start >= to) continue;
-        if (play.loop) {
+        // Themes from the start of the game, so that what played before the battle shows (at negative times).
+        if (play.loop && play.start < to) {
             fmt::print("theme {} from {:.2f} s to {:.2f} s at {:.2f}, {:.2f} s in{}\n", play.path, play.start - from,
                        std::min(play.end, to) - from, play.volume, play.offset, play.fade > 0 ? ", faded in" : "");
             continue;
         }
+        if (play.loop || play.start < from || play.start >= to) continue;
         Uses& uses = clips[play.path];
         ++uses.count;
         if (int(uses.times.size()) < TIMES_LISTED) uses.times.push_back(play.start - from);
