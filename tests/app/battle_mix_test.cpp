@@ -55,9 +55,9 @@ TEST(BattleMix, TheMusicPlaysUnderTheEffectsWithoutSilenceOrClipping) {
     ASSERT_NE(theme, capture.plays().end()) << "no battle theme";
     EXPECT_LE(theme->start, start + 1);
     EXPECT_GE(theme->end, end);
-    EXPECT_TRUE(std::any_of(capture.plays().begin(), capture.plays().end(),
-                            [&](const auto& play) { return play.path == "Audio/Announce/Round_1"; }))
-        << "the first round was not called";
+    EXPECT_TRUE(std::any_of(capture.plays().begin(), capture.plays().end(), [&](const auto& play) {
+        return play.path == "Audio/Announce/Round_1";
+    })) << "the first round was not called";
 
     const auto sum = capture.Mix(start, end, false);
     float peak = 0;

@@ -113,7 +113,8 @@ void RunMix(const std::string& file, uint64_t seed, float seconds) {
 }  // namespace
 
 void AddMix(CLI::App& app) {
-    auto* command = app.add_subcommand("mix", "the tutorial battle's sound, mixed as the device would, into a WAV file");
+    auto* command =
+        app.add_subcommand("mix", "the tutorial battle's sound, mixed as the device would, into a WAV file");
     auto file = std::make_shared<std::string>();
     auto seed = std::make_shared<uint64_t>(1);
     auto seconds = std::make_shared<float>(0);

@@ -13,8 +13,8 @@ namespace engine {
 /// The sound device's mix, rendered offline, for play-testing and tests. While a capture is open, every source made
 /// by `CreateAudioSource` plays into it instead of the device: it records each play (clip, start, position in the
 /// clip, loop, volume, stop) on game time and mixes them afterwards as the device would, with the device's volume
-/// steps, its one music stream, its channel count, its fade-in of a resumed theme and its limiter. Only one capture is open at a
-/// time; sources made before it stay on the device. Main thread only.
+/// steps, its one music stream, its channel count, its fade-in of a resumed theme and its limiter. Only one capture is
+/// open at a time; sources made before it stay on the device. Main thread only.
 class AudioCapture {
 public:
     static constexpr int SAMPLE_RATE = 44100;

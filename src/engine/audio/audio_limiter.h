@@ -17,8 +17,7 @@ public:
     /// How long the gain takes to come back most of the way after a peak.
     static constexpr float RELEASE_SECONDS = 0.08f;
 
-    explicit AudioLimiter(int sampleRate)
-        : m_release(1.0f - std::exp(-1.0f / (RELEASE_SECONDS * float(sampleRate)))) {}
+    explicit AudioLimiter(int sampleRate) : m_release(1.0f - std::exp(-1.0f / (RELEASE_SECONDS * float(sampleRate)))) {}
 
     /// Limits interleaved frames of `channels` samples in place.
     void Process(std::span<float> samples, int channels) {

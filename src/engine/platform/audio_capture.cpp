@@ -151,9 +151,7 @@ public:
         m_transport.Stop();
     }
 
-    bool playing() const override {
-        return m_clip && m_transport.playing() && m_transport.time() < m_clip->length();
-    }
+    bool playing() const override { return m_clip && m_transport.playing() && m_transport.time() < m_clip->length(); }
     double time() const override { return m_transport.playing() ? m_transport.time() : 0.0; }
     void time(double seconds) override { m_transport.Seek(seconds); }
 

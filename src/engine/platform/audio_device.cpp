@@ -93,9 +93,7 @@ void Register(AudioClip::Decoded* decoded) { TheDevice().decoded.push_back(decod
 
 void Unregister(AudioClip::Decoded* decoded) { std::erase(TheDevice().decoded, decoded); }
 
-int MixerVolume(float volume) {
-    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * HEADROOM * MIX_MAX_VOLUME));
-}
+int MixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * HEADROOM * MIX_MAX_VOLUME)); }
 
 double Now() { return Host::exists() ? Host::current().clock().time() : 0.0; }
 
