@@ -101,6 +101,8 @@ int RunDesktop(const Options& options, bool& relaunch) {
     scene.RunFrame(&list);
     renderer->Render(list);
     window->Present();
+    // What the start-up time is measured to.
+    engine::LogInfo("first frame shown");
 
     auto connection = GameConnection::Open(
         {.server = options.server, .ca = options.ca, .profile = host.storage().directory()}, error);

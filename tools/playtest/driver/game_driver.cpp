@@ -110,6 +110,13 @@ void GameDriver::Frame() {
         if (auto image = Shot()) image->WritePng(m_shots / (fmt::format("{:06}.png", m_frames - 1)));
         return;
     }
+    if (m_probe.after) {
+        if (m_probe.before) m_probe.before();
+        m_list.Clear();
+        m_runner.Frame(&m_list);
+        m_probe.after(m_list);
+        return;
+    }
     m_runner.Frame();
 }
 

@@ -96,6 +96,15 @@ public:
     void Jump(std::chrono::seconds span);
     void Pause(bool paused);
 
+    /// What a measurement hooks around each frame: `before` just ahead of its run, `after` with the frame drawn
+    /// into a list, both past the pause that the embedded server is given.
+    struct FrameProbe {
+        std::function<void()> before;
+        std::function<void(const engine::DrawList&)> after;
+    };
+    /// From now on every frame is drawn and probed; an empty probe stops it.
+    void Probe(FrameProbe probe) { m_probe = std::move(probe); }
+
     /// Warnings and errors logged since the start, and each of them as it comes.
     const std::vector<std::string>& errors() const { return m_errors; }
     const std::vector<std::string>& warnings() const { return m_warnings; }
@@ -118,6 +127,7 @@ private:
     engine::DrawList m_list;
     std::filesystem::path m_shots;
     int m_shotEvery = 0;
+    FrameProbe m_probe;
     int64_t m_frames = 0;
 };
 
