@@ -1,6 +1,5 @@
-// The splash: how soon it shows, and what a frame of it costs once warm.
+// The splash on its own: what a frame of it costs once warm.
 
-#include <chrono>
 #include <filesystem>
 
 #include "app/splash_screen.h"
@@ -22,7 +21,6 @@ constexpr int WARM_FRAMES = 30;
 constexpr int MEASURED_FRAMES = 100;
 
 void MeasureSplash() {
-    const auto start = std::chrono::steady_clock::now();
     engine::Host host({.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
                        .profile = std::filesystem::temp_directory_path() / "sevenfold-bench"});
     engine::RegisterComponents();
@@ -34,8 +32,6 @@ void MeasureSplash() {
     if (!engine::RenderToImage(list, SIZE)) {
         return;
     }
-    Report("first_frame_ms",
-           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 
     engine::Batcher batcher;
     engine::BatchedFrame frame;
