@@ -49,9 +49,8 @@ constexpr float BATTLE_SECONDS = 900;
 
 // The screens a player reaches from the hub, each opened once.
 constexpr ModeId SCREENS[] = {
-    ModeId::HeroInfo, ModeId::Fighters, ModeId::UserInfo,  ModeId::Settings,  ModeId::Shop,
-    ModeId::TrophyRoad, ModeId::Leaders, ModeId::Avatars, ModeId::Tasks,     ModeId::Battles,
-    ModeId::Inventory, ModeId::TitanWorlds,
+    ModeId::HeroInfo, ModeId::Fighters, ModeId::UserInfo, ModeId::Settings, ModeId::Shop,      ModeId::TrophyRoad,
+    ModeId::Leaders,  ModeId::Avatars,  ModeId::Tasks,    ModeId::Battles,  ModeId::Inventory, ModeId::TitanWorlds,
 };
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
