@@ -46,5 +46,6 @@ void AddTransitions(CLI::App& app);
 void AddBattles(CLI::App& app);
 void AddTutorial(CLI::App& app);
 void AddMix(CLI::App& app);
+void AddTour(CLI::App& app);
 
 }  // namespace playtest
