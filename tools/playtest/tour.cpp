@@ -41,52 +41,19 @@ namespace {
 
 using sevenfold::ModeId;
 using sevenfold::PopupID;
-using sevenfold::UIEvent;
 using sevenfold::UISetup;
+using sevenfold::UIEvent;
 namespace DataSetup = sevenfold::DataSetup;
 
 // The files are named by the identifiers, in their order.
 constexpr std::array<const char*, int(ModeId::MAX_VALUE)> MODE_NAMES = {
-    "Main",
-    "HeroInfo",
-    "Fighters",
-    "UserInfo",
-    "Settings",
-    "Shop",
-    "TrophyRoad",
-    "Leaders",
-    "Avatars",
-    "Tasks",
-    "GamePlaying",
-    "GameVictory",
-    "GameDefeat",
-    "FindOpponent",
-    "Battles",
-    "Inventory",
-    "UnboxingGift",
-    "UnboxingGadget",
-    "UnboxingTrophyI",
-    "UnboxingTrophyC",
-    "UnboxingTitansI",
-    "UnboxingTitansC",
-    "ClaimItem",
-    "AcquireItem",
-    "HeroAddPower",
-    "HeroUpgrade",
-    "HeroGetNew",
-    "UserNextLevel",
-    "LboardResult",
-    "LboardTrophy",
-    "ErrorMsgNetwork",
-    "ErrorMsgUnknown",
-    "SplashScreen",
-    "TitanWorlds",
-    "TitanOpponent",
-    "TitanVictory",
-    "TitanDefeat",
-    "TitanWaitStart",
-    "TutorialEntry",
-    "TutorialPlaying",
+    "Main",           "HeroInfo",        "Fighters",        "UserInfo",        "Settings",        "Shop",
+    "TrophyRoad",     "Leaders",         "Avatars",         "Tasks",           "GamePlaying",     "GameVictory",
+    "GameDefeat",     "FindOpponent",    "Battles",         "Inventory",       "UnboxingGift",    "UnboxingGadget",
+    "UnboxingTrophyI", "UnboxingTrophyC", "UnboxingTitansI", "UnboxingTitansC", "ClaimItem",       "AcquireItem",
+    "HeroAddPower",   "HeroUpgrade",     "HeroGetNew",      "UserNextLevel",   "LboardResult",    "LboardTrophy",
+    "ErrorMsgNetwork", "ErrorMsgUnknown", "SplashScreen",    "TitanWorlds",     "TitanOpponent",   "TitanVictory",
+    "TitanDefeat",    "TitanWaitStart",  "TutorialEntry",   "TutorialPlaying",
 };
 constexpr std::array<const char*, int(PopupID::MAX_VALUE)> POPUP_NAMES = {
     "HowToPlay", "ReconnectClient", "ReconnectRemote", "", "BetSelect", "BetReward",
@@ -155,9 +122,10 @@ constexpr std::array<Rival, 9> RIVALS = {{
     {.name = "Quill", .avatar = "Illustrations/Avatars/Avatar_102", .points = 5430},
     {.name = "Fernando Alvarez", .avatar = "Illustrations/Avatars/Avatar_55", .points = 2210},
     {.name = "Lux", .avatar = "Illustrations/Avatars/Avatar_Epic_3", .points = 870},
-    {.name = "Pebble", .avatar = "Illustrations/Avatars/Avatar_140", .points = 120},
+    {.name = "Pebble", .avatar = "Illustrations/Avatars/Avatar_13", .points = 120},
 }};
 constexpr int OWN_POINTS = 12480;
+constexpr int TROPHY_CLAIMABLE = 2;
 constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 
 class Tour {
@@ -190,6 +158,7 @@ private:
     std::filesystem::path m_profile;
     std::vector<std::string> m_seen;
     std::vector<std::string> m_direct;
+    std::string m_stage;
     std::vector<std::string> m_errors;
     bool m_failed = false;
 };
@@ -219,6 +188,7 @@ void Tour::Picture(GameDriver& game, const std::string& name) {
 }
 
 bool Tour::Visit(GameDriver& game, ModeId mode, const UIEvent& event, int argument) {
+    m_stage = MODE_NAMES[size_t(mode)];
     UIEvent::Invoke(event, argument);
     if (!game.WaitMode(int(mode), MODE_WAIT)) return false;
     Picture(game, MODE_NAMES[size_t(mode)]);
@@ -228,6 +198,7 @@ bool Tour::Visit(GameDriver& game, ModeId mode, const UIEvent& event, int argume
 void Tour::Open(GameDriver& game, ModeId mode) {
     const std::string name = MODE_NAMES[size_t(mode)];
     if (Seen(name)) return;
+    m_stage = name;
     game.ui().SetMode(int(mode));
     game.Frame();
     m_direct.push_back(name);
@@ -259,8 +230,7 @@ void Tour::FirstStart() {
     }
     Picture(game, MODE_NAMES[size_t(ModeId::TutorialEntry)]);
     UIEvent::Invoke(UISetup::OnTutorialFight, -1);
-    if (game.WaitMode(int(ModeId::TutorialPlaying), MODE_WAIT))
-        Picture(game, MODE_NAMES[size_t(ModeId::TutorialPlaying)]);
+    if (game.WaitMode(int(ModeId::TutorialPlaying), MODE_WAIT)) Picture(game, MODE_NAMES[size_t(ModeId::TutorialPlaying)]);
     if (!PlayBattle(game, BATTLE_WAIT)) {
         Fail(game, "the tutorial did not end");
         m_failed = true;
@@ -298,10 +268,8 @@ void Tour::WriteMidGame(GameDriver& game) {
         sevenfold::DateTime start;
     };
     std::vector<Quest> quests;
-    data.EnumTasksStates(
-        [&](const std::string& id, int goal, int, const std::vector<std::string>& values, sevenfold::DateTime start) {
-            quests.push_back({id, goal, values, start});
-        });
+    data.EnumTasksStates([&](const std::string& id, int goal, int, const std::vector<std::string>& values,
+                             sevenfold::DateTime start) { quests.push_back({id, goal, values, start}); });
     for (size_t i = 0; i < quests.size(); ++i) {
         const Quest& quest = quests[i];
         data.SetTaskState(quest.id, quest.goal, i == 0 ? quest.goal : quest.goal / 2, quest.values, quest.start);
@@ -313,6 +281,11 @@ void Tour::WriteMidGame(GameDriver& game) {
         int step = 0;
         data.GetBattleTaskState(index, type, goal, step);
         if (type >= 0 && goal > 0) data.SetBattleTaskState(index, type, goal, index == 0 ? goal : goal / 2);
+    }
+    // The daily present, the free gadgets and the free fight passes wait to be taken.
+    for (const auto& timer : {DataSetup::TimeGetPresent, DataSetup::TimeGetGadget, DataSetup::TimeGetPass}) {
+        data.StartExtendTimer(timer->id(), data.GetTimerStart(timer->id()) - std::chrono::days{2},
+                              data.GetTimerDuration(timer->id()));
     }
     // A titan challenge under way: one duel won, one lost.
     constexpr int TITAN_MODE = 2;
@@ -330,27 +303,24 @@ void Tour::SeedLeaderboard() {
         return;
     }
     // The server numbers its boards by the day of its own clock, which is the system's.
-    const int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
     const int64_t board = now / DAY_MS;
-    auto own = db->Prepare(
-        "INSERT OR REPLACE INTO scores(board, player, negative_points, reached) "
-        "SELECT ?1, id, ?2, ?3 FROM players");
+    auto own = db->Prepare("INSERT OR REPLACE INTO scores(board, player, negative_points, reached) "
+                           "SELECT ?1, id, ?2, ?3 FROM players");
     own.Bind(1, board).Bind(2, -int64_t(OWN_POINTS)).Bind(3, now);
     bool done = own.Run();
     for (size_t i = 0; i < RIVALS.size(); ++i) {
         const Rival& rival = RIVALS[i];
         const std::string device = fmt::format("tour-rival-{}", i);
-        auto player = db->Prepare(
-            "INSERT OR IGNORE INTO players(public_id, device, name, avatar, created) "
-            "VALUES (?1, ?2, ?3, ?4, ?5)");
+        auto player = db->Prepare("INSERT OR IGNORE INTO players(public_id, device, name, avatar, created) "
+                                  "VALUES (?1, ?2, ?3, ?4, ?5)");
         player.Bind(1, fmt::format("{:016X}", 0x7A11E5000ULL + i)).Bind(2, device).Bind(3, rival.name);
         player.Bind(4, rival.avatar).Bind(5, now);
         done = player.Run() && done;
-        auto score = db->Prepare(
-            "INSERT OR REPLACE INTO scores(board, player, negative_points, reached) "
-            "SELECT ?1, id, ?2, ?3 FROM players WHERE device = ?4");
+        auto score = db->Prepare("INSERT OR REPLACE INTO scores(board, player, negative_points, reached) "
+                                 "SELECT ?1, id, ?2, ?3 FROM players WHERE device = ?4");
         score.Bind(1, board).Bind(2, -int64_t(rival.points)).Bind(3, now).Bind(4, device);
         done = score.Run() && done;
     }
@@ -362,6 +332,17 @@ void Tour::SeedLeaderboard() {
 
 void Tour::Fight(GameDriver& game) {
     if (!Visit(game, ModeId::Battles, UISetup::MainButtonPlay)) return;
+    // Two gadgets taken along, from those in stock.
+    int slot = 0;
+    for (const OwnedGadget& gadget : GADGETS) {
+        if (gadget.count == 0 || slot == 2) continue;
+        UIEvent::Invoke(UISetup::SelectGtOpen, slot++);
+        game.Frames(20);
+        UIEvent::Invoke(UISetup::SelectGadget, DataSetup::FindGadgetIndex(gadget.uid));
+        game.Frames(20);
+    }
+    UIEvent::Invoke(UISetup::SelectGtExit, -1);
+    game.Frames(20);
     UIEvent::Invoke(UISetup::PressBattleMode, 0);
     const bool offered = game.RunUntil([&] { return game.ui().popupActive() == int(PopupID::BetSelect); }, MODE_WAIT);
     if (offered) {
@@ -389,6 +370,7 @@ void Tour::Fight(GameDriver& game) {
 
 void Tour::Hub() {
     GameDriver game(Settings(std::chrono::hours{3}));
+    game.onError = [this](std::string_view line) { std::fprintf(stderr, "during %s: %.*s\n", m_stage.c_str(), int(line.size()), line.data()); };
     if (!game.failure().empty()) {
         Fail(game, game.failure());
         m_failed = true;
@@ -429,7 +411,7 @@ void Tour::Hub() {
     if (Visit(game, ModeId::TrophyRoad, UISetup::PressTrophyRoad)) {
         // Claims rows until both kinds of trophy chest and whatever else the rows give were seen.
         for (int row = 0; row < DataSetup::TrophyStates->Count(); ++row) {
-            if (DataSetup::TrophyStates->GetValueAsInteger(row) != 1) continue;
+            if (DataSetup::TrophyStates->GetValueAsInteger(row) != TROPHY_CLAIMABLE) continue;
             UIEvent::Invoke(UISetup::PressTrophy, row);
             game.Frames(5);
             const int mode = game.mode();
@@ -476,21 +458,28 @@ void Tour::Hub() {
         game.ui().HideActivePopup();
         game.Frames(10);
     }
-    bool isCurrency = false;
+    sevenfold::LocalData& data = *game.game().localData();
+    constexpr int DRAWS = 50;
     for (int mode = 0; mode < int(ModeId::MAX_VALUE); ++mode) {
         if (Seen(MODE_NAMES[size_t(mode)])) continue;
         switch (ModeId(mode)) {
+            case ModeId::UnboxingGadget: DataSetup::SetUnboxingGadgets(data, false); break;
             case ModeId::UnboxingTrophyI:
             case ModeId::UnboxingTrophyC:
             case ModeId::UnboxingTitansI:
-            case ModeId::UnboxingTitansC:
-                DataSetup::SetUnboxingRandomRewards(*game.game().localData(), DataSetup::RandomRewardRate::Normal,
-                                                    isCurrency);
+            case ModeId::UnboxingTitansC: {
+                // A chest of the kind that the mode shows.
+                const bool wanted = mode == int(ModeId::UnboxingTrophyC) || mode == int(ModeId::UnboxingTitansC);
+                const auto rate = mode <= int(ModeId::UnboxingTrophyC) ? DataSetup::RandomRewardRate::Normal
+                                                                        : DataSetup::RandomRewardRate::Low;
+                bool isCurrency = !wanted;
+                for (int draw = 0; draw < DRAWS && isCurrency != wanted; ++draw) {
+                    DataSetup::SetUnboxingRandomRewards(data, rate, isCurrency);
+                }
                 break;
-            case ModeId::HeroGetNew:
-                DataSetup::SetClaimNewHero(DataSetup::FindHeroIndex("H12"), *game.game().localData());
-                break;
-            case ModeId::HeroAddPower: DataSetup::SetClaimHeroAddPower(0, *game.game().localData()); break;
+            }
+            case ModeId::HeroGetNew: DataSetup::SetClaimNewHero(DataSetup::FindHeroIndex("H12"), data); break;
+            case ModeId::HeroAddPower: DataSetup::SetClaimHeroAddPower(0, data); break;
             default: break;
         }
         Open(game, ModeId(mode));
@@ -537,8 +526,7 @@ void Tour::Run() {
 }  // namespace
 
 void AddTour(CLI::App& app) {
-    auto* command =
-        app.add_subcommand("tour", "a picture of every mode and popup, filled with a mid-game player's data");
+    auto* command = app.add_subcommand("tour", "a picture of every mode and popup, filled with a mid-game player's data");
     auto folder = std::make_shared<std::string>();
     auto size = std::make_shared<std::string>("540x1080");
     auto seed = std::make_shared<uint64_t>(1);

@@ -134,6 +134,11 @@ void Text::Register() {
                       if (parsed) s.wrap = *parsed;
                       return parsed.has_value();
                   }))
+        .Property("break-words", style([](TextStyle& s, std::string_view v) {
+                      auto parsed = property_text::Bool(v);
+                      if (parsed) s.break_words = *parsed;
+                      return parsed.has_value();
+                  }))
         .Property("shrink", style([](TextStyle& s, std::string_view v) {
                       auto parsed = property_text::Bool(v);
                       if (parsed) s.shrink = *parsed;

@@ -137,9 +137,9 @@ void TextLayout::Shape() {
     }
 }
 
-// Greedy breaking at spaces; a word wider than the line stays whole on a line of its own. Spaces at a line's end
-// take no width.
-void TextLayout::BreakLines(float size, float width) {
+// Greedy breaking at spaces; a word wider than the line stays whole on a line of its own, unless `break_words`
+// breaks it where the line is full. Spaces at a line's end take no width.
+void TextLayout::BreakLines(float size, float width, bool break_words) {
     m_lines.clear();
     const float limit = width > 0 ? width / size : INFINITY;
     uint32_t begin = 0;
@@ -162,6 +162,11 @@ void TextLayout::BreakLines(float size, float width) {
             }
             line_width = pen;
             can_break = false;
+        } else if (break_words && !shaped.space && pen + shaped.advance > limit && i > begin) {
+            m_lines.push_back({begin, i, line_width});
+            begin = i;
+            pen = 0;
+            line_width = 0;
         }
         if (shaped.space && i > begin && !m_shaped[i - 1].space) {
             break_at = i;
@@ -210,19 +215,34 @@ bool TextLayout::Build(std::string_view text, const TextStyle& style, glm::vec2 
     const float wrap_width = style.wrap ? box.x : 0;
     m_size = style.size;
     BreakLines(m_size, wrap_width);
-    if (style.shrink && !Fits(m_size, box) && style.min_size < style.size) {
-        float low = style.min_size;
-        float high = style.size;
-        for (int step = 0; step < SHRINK_STEPS; ++step) {
-            const float middle = (low + high) / 2;
-            BreakLines(middle, wrap_width);
-            (Fits(middle, box) ? low : high) = middle;
+    if (style.shrink && !Fits(m_size, box)) ShrinkToFit(style, box, false);
+    if (style.wrap && style.break_words && !Fits(m_size, box)) {
+        if (style.shrink) {
+            ShrinkToFit(style, box, true);
+        } else {
+            BreakLines(m_size, wrap_width, true);
         }
-        m_size = low;
-        BreakLines(m_size, wrap_width);
     }
     Emit(style, box);
     return true;
+}
+
+void TextLayout::ShrinkToFit(const TextStyle& style, glm::vec2 box, bool break_words) {
+    const float wrap_width = style.wrap ? box.x : 0;
+    float low = std::min(style.min_size, style.size);
+    float high = style.size;
+    BreakLines(high, wrap_width, break_words);
+    if (Fits(high, box)) {
+        m_size = high;
+        return;
+    }
+    for (int step = 0; step < SHRINK_STEPS; ++step) {
+        const float middle = (low + high) / 2;
+        BreakLines(middle, wrap_width, break_words);
+        (Fits(middle, box) ? low : high) = middle;
+    }
+    m_size = low;
+    BreakLines(m_size, wrap_width, break_words);
 }
 
 void TextLayout::Emit(const TextStyle& style, glm::vec2 box) {

@@ -25,6 +25,9 @@ struct TextStyle {
     TextAlign align = TextAlign::Left;
     TextVerticalAlign vertical = TextVerticalAlign::Top;
     bool wrap = false;    // break lines at spaces to fit the box's width
+    // With `wrap`: a word that fits no line even at the smallest size is broken where the line ends (names and other
+    // texts that players type, which need not have spaces).
+    bool break_words = false;
     bool shrink = false;  // make the size smaller, down to `min_size`, until the text fits the box
     float min_size = 10;
     bool color_tags = false;  // <color=#RRGGBB> ... </color> (and #RRGGBBAA) colour what they enclose
@@ -87,7 +90,8 @@ private:
 
     void Parse(std::string_view text, bool tags);
     void Shape();
-    void BreakLines(float size, float width);
+    void BreakLines(float size, float width, bool break_words = false);
+    void ShrinkToFit(const TextStyle& style, glm::vec2 box, bool break_words);
     bool Fits(float size, glm::vec2 box) const;
     void Emit(const TextStyle& style, glm::vec2 box);
 

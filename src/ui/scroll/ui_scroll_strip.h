@@ -38,6 +38,7 @@ private:
     int RowsCrossed() const;
     void ValidateHeadIndex();
     void ValidateIndexes();
+    bool GrowElements();
     void ShiftDown();
     void ShiftUp();
     int GetFocusElementOut() const;

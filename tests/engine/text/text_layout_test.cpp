@@ -48,6 +48,25 @@ TEST(TextLayoutTest, ShrinksToFitItsBox) {
     EXPECT_TRUE(layout.glyphs().empty());
 }
 
+TEST(TextLayoutTest, BreaksAWordThatFitsNoLineOnlyWhenAsked) {
+    TextLayout layout;
+    TextStyle style{.size = 40, .wrap = true, .shrink = true, .min_size = 18};
+    const std::string longest_name(32, 'W');
+    ASSERT_TRUE(layout.Build(longest_name, style, {300, 80}));
+    EXPECT_EQ(layout.line_count(), 1);
+    EXPECT_GT(Widest(layout), 300);
+    style.break_words = true;
+    ASSERT_TRUE(layout.Build(longest_name, style, {300, 80}));
+    EXPECT_GE(layout.line_count(), 2);
+    EXPECT_LE(Widest(layout), 300.5F);
+    EXPECT_LE(layout.extent().y, 80.5F);
+    // Texts that fit keep their words whole, and shrink before they break.
+    ASSERT_TRUE(layout.Build("Win three", style, {300, 80}));
+    EXPECT_EQ(layout.line_count(), 1);
+    ASSERT_TRUE(layout.Build("Extraordinarily", style, {200, 80}));
+    EXPECT_EQ(layout.line_count(), 1);
+}
+
 TEST(TextLayoutTest, AlignsInsideTheBox) {
     TextLayout layout;
     ASSERT_TRUE(layout.Build("VS", {.size = 40, .align = TextAlign::Center, .vertical = TextVerticalAlign::Middle},
