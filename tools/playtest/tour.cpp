@@ -41,19 +41,52 @@ namespace {
 
 using sevenfold::ModeId;
 using sevenfold::PopupID;
-using sevenfold::UISetup;
 using sevenfold::UIEvent;
+using sevenfold::UISetup;
 namespace DataSetup = sevenfold::DataSetup;
 
 // The files are named by the identifiers, in their order.
 constexpr std::array<const char*, int(ModeId::MAX_VALUE)> MODE_NAMES = {
-    "Main",           "HeroInfo",        "Fighters",        "UserInfo",        "Settings",        "Shop",
-    "TrophyRoad",     "Leaders",         "Avatars",         "Tasks",           "GamePlaying",     "GameVictory",
-    "GameDefeat",     "FindOpponent",    "Battles",         "Inventory",       "UnboxingGift",    "UnboxingGadget",
-    "UnboxingTrophyI", "UnboxingTrophyC", "UnboxingTitansI", "UnboxingTitansC", "ClaimItem",       "AcquireItem",
-    "HeroAddPower",   "HeroUpgrade",     "HeroGetNew",      "UserNextLevel",   "LboardResult",    "LboardTrophy",
-    "ErrorMsgNetwork", "ErrorMsgUnknown", "SplashScreen",    "TitanWorlds",     "TitanOpponent",   "TitanVictory",
-    "TitanDefeat",    "TitanWaitStart",  "TutorialEntry",   "TutorialPlaying",
+    "Main",
+    "HeroInfo",
+    "Fighters",
+    "UserInfo",
+    "Settings",
+    "Shop",
+    "TrophyRoad",
+    "Leaders",
+    "Avatars",
+    "Tasks",
+    "GamePlaying",
+    "GameVictory",
+    "GameDefeat",
+    "FindOpponent",
+    "Battles",
+    "Inventory",
+    "UnboxingGift",
+    "UnboxingGadget",
+    "UnboxingTrophyI",
+    "UnboxingTrophyC",
+    "UnboxingTitansI",
+    "UnboxingTitansC",
+    "ClaimItem",
+    "AcquireItem",
+    "HeroAddPower",
+    "HeroUpgrade",
+    "HeroGetNew",
+    "UserNextLevel",
+    "LboardResult",
+    "LboardTrophy",
+    "ErrorMsgNetwork",
+    "ErrorMsgUnknown",
+    "SplashScreen",
+    "TitanWorlds",
+    "TitanOpponent",
+    "TitanVictory",
+    "TitanDefeat",
+    "TitanWaitStart",
+    "TutorialEntry",
+    "TutorialPlaying",
 };
 constexpr std::array<const char*, int(PopupID::MAX_VALUE)> POPUP_NAMES = {
     "HowToPlay", "ReconnectClient", "ReconnectRemote", "", "BetSelect", "BetReward",
@@ -230,7 +263,8 @@ void Tour::FirstStart() {
     }
     Picture(game, MODE_NAMES[size_t(ModeId::TutorialEntry)]);
     UIEvent::Invoke(UISetup::OnTutorialFight, -1);
-    if (game.WaitMode(int(ModeId::TutorialPlaying), MODE_WAIT)) Picture(game, MODE_NAMES[size_t(ModeId::TutorialPlaying)]);
+    if (game.WaitMode(int(ModeId::TutorialPlaying), MODE_WAIT))
+        Picture(game, MODE_NAMES[size_t(ModeId::TutorialPlaying)]);
     if (!PlayBattle(game, BATTLE_WAIT)) {
         Fail(game, "the tutorial did not end");
         m_failed = true;
@@ -268,8 +302,10 @@ void Tour::WriteMidGame(GameDriver& game) {
         sevenfold::DateTime start;
     };
     std::vector<Quest> quests;
-    data.EnumTasksStates([&](const std::string& id, int goal, int, const std::vector<std::string>& values,
-                             sevenfold::DateTime start) { quests.push_back({id, goal, values, start}); });
+    data.EnumTasksStates(
+        [&](const std::string& id, int goal, int, const std::vector<std::string>& values, sevenfold::DateTime start) {
+            quests.push_back({id, goal, values, start});
+        });
     for (size_t i = 0; i < quests.size(); ++i) {
         const Quest& quest = quests[i];
         data.SetTaskState(quest.id, quest.goal, i == 0 ? quest.goal : quest.goal / 2, quest.values, quest.start);
@@ -303,24 +339,27 @@ void Tour::SeedLeaderboard() {
         return;
     }
     // The server numbers its boards by the day of its own clock, which is the system's.
-    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const int64_t board = now / DAY_MS;
-    auto own = db->Prepare("INSERT OR REPLACE INTO scores(board, player, negative_points, reached) "
-                           "SELECT ?1, id, ?2, ?3 FROM players");
+    auto own = db->Prepare(
+        "INSERT OR REPLACE INTO scores(board, player, negative_points, reached) "
+        "SELECT ?1, id, ?2, ?3 FROM players");
     own.Bind(1, board).Bind(2, -int64_t(OWN_POINTS)).Bind(3, now);
     bool done = own.Run();
     for (size_t i = 0; i < RIVALS.size(); ++i) {
         const Rival& rival = RIVALS[i];
         const std::string device = fmt::format("tour-rival-{}", i);
-        auto player = db->Prepare("INSERT OR IGNORE INTO players(public_id, device, name, avatar, created) "
-                                  "VALUES (?1, ?2, ?3, ?4, ?5)");
+        auto player = db->Prepare(
+            "INSERT OR IGNORE INTO players(public_id, device, name, avatar, created) "
+            "VALUES (?1, ?2, ?3, ?4, ?5)");
         player.Bind(1, fmt::format("{:016X}", 0x7A11E5000ULL + i)).Bind(2, device).Bind(3, rival.name);
         player.Bind(4, rival.avatar).Bind(5, now);
         done = player.Run() && done;
-        auto score = db->Prepare("INSERT OR REPLACE INTO scores(board, player, negative_points, reached) "
-                                 "SELECT ?1, id, ?2, ?3 FROM players WHERE device = ?4");
+        auto score = db->Prepare(
+            "INSERT OR REPLACE INTO scores(board, player, negative_points, reached) "
+            "SELECT ?1, id, ?2, ?3 FROM players WHERE device = ?4");
         score.Bind(1, board).Bind(2, -int64_t(rival.points)).Bind(3, now).Bind(4, device);
         done = score.Run() && done;
     }
@@ -370,7 +409,9 @@ void Tour::Fight(GameDriver& game) {
 
 void Tour::Hub() {
     GameDriver game(Settings(std::chrono::hours{3}));
-    game.onError = [this](std::string_view line) { std::fprintf(stderr, "during %s: %.*s\n", m_stage.c_str(), int(line.size()), line.data()); };
+    game.onError = [this](std::string_view line) {
+        std::fprintf(stderr, "during %s: %.*s\n", m_stage.c_str(), int(line.size()), line.data());
+    };
     if (!game.failure().empty()) {
         Fail(game, game.failure());
         m_failed = true;
@@ -471,7 +512,7 @@ void Tour::Hub() {
                 // A chest of the kind that the mode shows.
                 const bool wanted = mode == int(ModeId::UnboxingTrophyC) || mode == int(ModeId::UnboxingTitansC);
                 const auto rate = mode <= int(ModeId::UnboxingTrophyC) ? DataSetup::RandomRewardRate::Normal
-                                                                        : DataSetup::RandomRewardRate::Low;
+                                                                       : DataSetup::RandomRewardRate::Low;
                 bool isCurrency = !wanted;
                 for (int draw = 0; draw < DRAWS && isCurrency != wanted; ++draw) {
                     DataSetup::SetUnboxingRandomRewards(data, rate, isCurrency);
@@ -526,7 +567,8 @@ void Tour::Run() {
 }  // namespace
 
 void AddTour(CLI::App& app) {
-    auto* command = app.add_subcommand("tour", "a picture of every mode and popup, filled with a mid-game player's data");
+    auto* command =
+        app.add_subcommand("tour", "a picture of every mode and popup, filled with a mid-game player's data");
     auto folder = std::make_shared<std::string>();
     auto size = std::make_shared<std::string>("540x1080");
     auto seed = std::make_shared<uint64_t>(1);

@@ -24,7 +24,7 @@ struct TextStyle {
     float line_spacing = 1;  // a multiple of the font's line height
     TextAlign align = TextAlign::Left;
     TextVerticalAlign vertical = TextVerticalAlign::Top;
-    bool wrap = false;    // break lines at spaces to fit the box's width
+    bool wrap = false;  // break lines at spaces to fit the box's width
     // With `wrap`: a word that fits no line even at the smallest size is broken where the line ends (names and other
     // texts that players type, which need not have spaces).
     bool break_words = false;
