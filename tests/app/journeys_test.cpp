@@ -147,7 +147,7 @@ private:
 // --- First start, battles and bets ----------------------------------------------------------------------------
 
 TEST_F(Journey, FirstStartToFirstWinWithItsBet) {
-    GameDriver game({.seed = 3, .profile = Folder("first")});
+    GameDriver game({.seed = 1, .profile = Folder("first")});
     const auto tutorial = playtest::PlayFirstStart(game);
     ASSERT_TRUE(tutorial);
     ASSERT_TRUE(TapToHub(game));
