@@ -1,6 +1,7 @@
-// playtest mix FILE.wav [--seed S] [--seconds N]: a new player's tutorial battle in the real game, with every sound
-// it asks for mixed offline as the sound device would mix it, on game time. FILE.wav holds the battle from a second
-// before it starts to the result's music (or N seconds of the battle). Before the closing line it lists what played:
+// playtest mix FILE.wav [--seed S] [--seconds N] [--online]: a new player's tutorial battle in the real game (or,
+// with --online, the first battle from the hub after it, against a stored opponent), with every sound it asks for
+// mixed offline as the sound device would mix it, on game time. FILE.wav holds the battle from a second before it
+// starts to the result's music (or N seconds of the battle). Before the closing line it lists what played:
 // each clip with how often and when first, the themes with their spans, and where the sounds' sum goes over full
 // scale (which the device's limiter then holds down). The closing line is `mix SECONDS peak DB sum DB over COUNT`:
 // the peak of what the device plays, the peak of the sum before its limiter, and the samples over full scale there.
@@ -27,6 +28,8 @@ constexpr double LEAD_IN = 1;
 /// The result's music, long enough to hear the victory loop come round.
 constexpr float RESULT_TAIL = 10;
 constexpr int TIMES_LISTED = 6;
+constexpr int SETTLE_FRAMES = 60;
+constexpr int TAP_ROUNDS = 12;
 
 double Decibels(double value) { return value > 1e-9 ? 20 * std::log10(value) : -180.0; }
 
@@ -80,14 +83,37 @@ void ListClipping(const engine::AudioCapture& capture, const std::vector<float>&
     }
 }
 
-void RunMix(const std::string& file, uint64_t seed, float seconds) {
+// Taps through the result, reward and unboxing screens until the hub shows.
+bool TapToHub(GameDriver& game) {
+    for (int round = 0; round < TAP_ROUNDS && game.mode() != int(sevenfold::ModeId::Main); ++round) {
+        if (!TapWhenShown(game, "Screen_TapContinue", 2) && !TapWhenShown(game, "tapArea", 1)) {
+            TapWhenShown(game, "btn_Back", 1);
+        }
+        game.Frames(SETTLE_FRAMES);
+    }
+    return game.mode() == int(sevenfold::ModeId::Main);
+}
+
+// Into the battle to capture: the tutorial's, or after it the first one from the hub, without stakes.
+bool EnterBattle(GameDriver& game, bool online) {
+    if (!online) {
+        if (!game.WaitMode(int(sevenfold::ModeId::TutorialEntry), SPLASH_WAIT)) return false;
+        if (!TapWhenShown(game, "Screen_TutorialEntry/", GESTURE_WAIT)) return false;
+        return game.WaitMode(int(sevenfold::ModeId::TutorialPlaying), GESTURE_WAIT);
+    }
+    if (!PlayFirstStart(game) || !TapToHub(game)) return false;
+    if (!TapWhenShown(game, "btn_Play") || !TapWhenShown(game, "Assembly_BattleInfo_1") || !TapWhenShown(game, "btn_No")) {
+        return false;
+    }
+    return game.RunUntil([&] { return Field(game) != nullptr; }, SPLASH_WAIT);
+}
+
+void RunMix(const std::string& file, uint64_t seed, float seconds, bool online) {
     engine::AudioCapture capture;
     GameDriver game({.seed = seed});
     if (!game.failure().empty()) return Fail(game, game.failure());
     auto now = [&] { return game.host().clock().time(); };
-    if (!game.WaitMode(int(sevenfold::ModeId::TutorialEntry), SPLASH_WAIT)) return Fail(game, "no tutorial entry");
-    if (!TapWhenShown(game, "Screen_TutorialEntry/", GESTURE_WAIT)) return Fail(game, "the entry cannot be tapped");
-    if (!game.WaitMode(int(sevenfold::ModeId::TutorialPlaying), GESTURE_WAIT)) return Fail(game, "no tutorial battle");
+    if (!EnterBattle(game, online)) return Fail(game, "the battle did not start");
     const double start = std::max(0.0, now() - LEAD_IN);
     const bool over = PlayBattle(game, seconds > 0 ? seconds : 900);
     if (over) game.RunUntil([] { return false; }, RESULT_TAIL);
@@ -114,14 +140,16 @@ void RunMix(const std::string& file, uint64_t seed, float seconds) {
 
 void AddMix(CLI::App& app) {
     auto* command =
-        app.add_subcommand("mix", "the tutorial battle's sound, mixed as the device would, into a WAV file");
+        app.add_subcommand("mix", "a battle's sound, mixed as the device would, into a WAV file");
     auto file = std::make_shared<std::string>();
     auto seed = std::make_shared<uint64_t>(1);
     auto seconds = std::make_shared<float>(0);
+    auto online = std::make_shared<bool>(false);
     command->add_option("file", *file, "the WAV file to write")->required();
     command->add_option("--seed", *seed, "the seed of the game's random source");
     command->add_option("--seconds", *seconds, "only this many seconds of the battle (0 for all of it)");
-    command->callback([file, seed, seconds] { RunMix(*file, *seed, *seconds); });
+    command->add_flag("--online", *online, "the first battle from the hub after the tutorial");
+    command->callback([file, seed, seconds, online] { RunMix(*file, *seed, *seconds, *online); });
 }
 
 }  // namespace playtest

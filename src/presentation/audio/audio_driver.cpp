@@ -140,6 +140,11 @@ void AudioDriver::PlayMusic(AudioID id) {
     if (id == m_musicPlayId) return;
     StoreMusicPosition();
     m_musicPlayId = id;
+    // The result jingles open with their fanfare: one resumed where the last result left it would start mid-phrase,
+    // so every result starts its jingle from the top. Switching music off and on during a result still resumes it.
+    if (id == AudioID::MUSIC_THEME_WIN || id == AudioID::MUSIC_THEME_LOST) {
+        if (auto* jingle = dynamic_cast<AudioAsset*>(GetAudio(id))) jingle->SetTimeStop(0);
+    }
     if (MusicOn()) PlayContinue();
 }
 

@@ -183,6 +183,21 @@ TEST_F(AudioDriverTest, EachThemeResumesWhereItStopped) {
     EXPECT_NEAR(main->timeStop, 42, 0.05);
 }
 
+TEST_F(AudioDriverTest, EachResultStartsItsJingleFromTheTop) {
+    for (AudioID jingle : {AudioID::MUSIC_THEME_WIN, AudioID::MUSIC_THEME_LOST}) {
+        driver.PlayMusic(jingle);
+        Run(1.5);
+        driver.EnableMusic(false);
+        driver.EnableMusic(true);  // the same result: it goes on
+        Run(1);
+        driver.PlayMusic(AudioID::MUSIC_THEME_MAIN);
+        driver.PlayMusic(jingle);  // the next result
+        const std::string path = dynamic_cast<AudioAsset*>(driver.GetAudio(jingle))->clip()->path();
+        EXPECT_THAT(Take(), ElementsAre("music:" + path + "@0", "music:" + path + "@2", ::testing::StartsWith("music:"),
+                                        "music:" + path + "@0"));
+    }
+}
+
 TEST_F(AudioDriverTest, MusicSettingSilencesTheMusicAndResumesIt) {
     driver.PlayMusic(AudioID::MUSIC_THEME_LEVEL);
     Run(20);
