@@ -102,7 +102,8 @@ bool EnterBattle(GameDriver& game, bool online) {
         return game.WaitMode(int(sevenfold::ModeId::TutorialPlaying), GESTURE_WAIT);
     }
     if (!PlayFirstStart(game) || !TapToHub(game)) return false;
-    if (!TapWhenShown(game, "btn_Play") || !TapWhenShown(game, "Assembly_BattleInfo_1") || !TapWhenShown(game, "btn_No")) {
+    if (!TapWhenShown(game, "btn_Play") || !TapWhenShown(game, "Assembly_BattleInfo_1") ||
+        !TapWhenShown(game, "btn_No")) {
         return false;
     }
     return game.RunUntil([&] { return Field(game) != nullptr; }, SPLASH_WAIT);
@@ -139,8 +140,7 @@ void RunMix(const std::string& file, uint64_t seed, float seconds, bool online) 
 }  // namespace
 
 void AddMix(CLI::App& app) {
-    auto* command =
-        app.add_subcommand("mix", "a battle's sound, mixed as the device would, into a WAV file");
+    auto* command = app.add_subcommand("mix", "a battle's sound, mixed as the device would, into a WAV file");
     auto file = std::make_shared<std::string>();
     auto seed = std::make_shared<uint64_t>(1);
     auto seconds = std::make_shared<float>(0);
