@@ -1,66 +1,46 @@
-// playtest battles [--mode N] [--shots DIR]: bot battles with the real board view in every battle mode (or one),
-// with how long the board stayed busy, how often it came to rest and whether every piece stood in place then.
-// With --shots, a picture of the board every second and a half of the battle's first minute goes into DIR.
+// playtest battles N [--seed S] [--shots DIR]: a new player's first start, then N battles in the real game by
+// pointer alone: online battles against bots through the battle modes, the gadget picker, the bet (won, lost and
+// declined) and the result with its winnings, and titan challenges from the titans' island with their extra duel.
+// Fight passes are earned as a player earns them when they run out. The closing line is `won W lost L`.
 
 #include <fmt/core.h>
 
-#include "engine/render/draw_list.h"
-#include "engine/scene/frame_runner.h"
-#include "presentation/board/board_presentation.h"
-#include "presentation/board/board_stage.h"
-#include "presentation/board/field_view.h"
+#include "tools/playtest/battle_run.h"
+#include "tools/playtest/driver/game_driver.h"
+#include "tools/playtest/driver/play_steps.h"
 #include "tools/playtest/playtest.h"
 
 namespace playtest {
 
 namespace {
 
-constexpr int MODES = 8;
-constexpr int SHOT_EVERY = 90;
-constexpr int SHOTS_UNTIL = 60 * 60;
-constexpr glm::ivec2 SHOT_SIZE{540, 600};
+constexpr int SHOT_EVERY = 120;
 
-void RunBattles(int only, uint64_t seed, const std::string& shots) {
-    if (!shots.empty()) std::filesystem::create_directories(shots);
-    Session session(seed);
-    bool sound = true;
-    for (int mode = 0; mode < MODES; ++mode) {
-        if (only >= 0 && mode != only) continue;
-        engine::Scene scene;
-        engine::FrameRunner runner(scene);
-        sevenfold::BoardStage stage(scene);
-        const auto shoot = [&](int frame) {
-            sevenfold::FieldView* board = stage.presentation().board();
-            if (shots.empty() || !board || frame % SHOT_EVERY != 0 || frame > SHOTS_UNTIL) return;
-            engine::DrawList list;
-            runner.Frame(&list);
-            list.background = {0.16f, 0.12f, 0.38f, 1};
-            const glm::vec3 centre = board->GetCenterPos();
-            std::string error;
-            const auto image = Render(list, SHOT_SIZE, {centre.x, centre.y}, 4.0f, &error);
-            if (image) image->WritePng(std::filesystem::path(shots) / fmt::format("mode{}_{:05}.png", mode, frame));
-        };
-        const sevenfold::BotBattle battle = sevenfold::PlayBotBattle(stage, runner, mode, shoot);
-        fmt::print("mode {}: {} after {:.1f} s, longest busy {:.2f} s, {} rests{}, {} objects, {} made once warm\n",
-                   mode, battle.ended ? "ended" : "DID NOT END", battle.frames / 60.0, battle.longestBusy / 60.0,
-                   battle.restChecks, battle.fault.empty() ? "" : " - " + battle.fault, battle.objects,
-                   battle.createdWhenWarm);
-        sound = sound && battle.ended && battle.fault.empty();
+void RunBattles(int count, uint64_t seed, const std::string& shots) {
+    GameDriver game({.seed = seed});
+    if (!game.failure().empty()) return Fail(game, game.failure());
+    if (!shots.empty()) game.KeepShots(shots, SHOT_EVERY);
+    if (!PlayFirstStart(game)) return Fail(game, "the first start did not end");
+    BattleRun run(game, {});
+    if (!run.Play(count)) {
+        run.Dump();
+        return Fail(game, fmt::format("{} after {} battles", run.failure(), run.played()));
     }
-    if (!sound) std::exit(1);
+    fmt::print("{}\n", run.Summary());
+    FinishCommand(game, fmt::format("won {} lost {}", run.won(), run.lost()));
 }
 
 }  // namespace
 
 void AddBattles(CLI::App& app) {
-    auto* command = app.add_subcommand("battles", "plays a bot battle in each mode with the real board view");
-    auto mode = std::make_shared<int>(-1);
+    auto* command = app.add_subcommand("battles", "battles against bots and titans in the real game, by pointer");
+    auto count = std::make_shared<int>(1);
     auto seed = std::make_shared<uint64_t>(1);
     auto shots = std::make_shared<std::string>();
-    command->add_option("--shots", *shots, "a folder for pictures of the board as the battles go");
-    command->add_option("--mode", *mode, "only this battle mode (0..7)")->check(CLI::Range(0, MODES - 1));
-    command->add_option("--seed", *seed, "the seed of the presentation's and bots' random source");
-    command->callback([mode, seed, shots] { RunBattles(*mode, *seed, *shots); });
+    command->add_option("count", *count, "how many battles")->required()->check(CLI::PositiveNumber);
+    command->add_option("--seed", *seed, "the seed of the game's random source");
+    command->add_option("--shots", *shots, "a folder for a picture of the screen every two seconds");
+    command->callback([count, seed, shots] { RunBattles(*count, *seed, *shots); });
 }
 
 }  // namespace playtest

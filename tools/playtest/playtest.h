@@ -43,6 +43,7 @@ engine::Object& Label(engine::Scene& scene, std::string_view text, glm::vec3 at,
 // The commands. Each adds its subcommand to the program and says what it does when run.
 void AddSheets(CLI::App& app);
 void AddTransitions(CLI::App& app);
+void AddBoards(CLI::App& app);
 void AddBattles(CLI::App& app);
 void AddTutorial(CLI::App& app);
 void AddMix(CLI::App& app);

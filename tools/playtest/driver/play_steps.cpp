@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/game_main.h"
 #include "battle/bot/play_brain.h"
@@ -48,26 +49,41 @@ void WaitRest(GameDriver& game) {
 }
 
 // What the local side's bot would do on the board as it stands.
-std::optional<PlayBrain::TurnInfo> BestTurn(sevenfold::PlayField& field, const sevenfold::PlayHand& hand) {
+std::optional<PlayBrain::TurnInfo> BestTurn(sevenfold::PlayField& field, const sevenfold::PlayHand& hand, int smart) {
     auto brain = field.CreateBrain();
-    brain->Initialize(hand, 100);
+    brain->Initialize(hand, smart);
     brain->StartSearch();
     for (int step = 0; step < 100000 && !brain->GetTurn() && brain->isThinking(); ++step) brain->Update();
     return brain->GetTurn();
 }
 
-void Perform(GameDriver& game, const PlayBrain::TurnInfo& turn) {
+// The footer's button of the own gadget slot that holds this kind of gadget.
+std::string GadgetButton(const sevenfold::PlayHand& hand, int kind) {
+    for (int slot = 0; slot < 2; ++slot) {
+        if (hand.GetGadgetType(slot) == kind) return fmt::format("Gadgets/holder_1/place_{}", slot + 1);
+    }
+    return {};
+}
+
+void Perform(GameDriver& game, const PlayBrain::TurnInfo& turn, const sevenfold::PlayHand& hand) {
     if (turn.type == PlayBrain::TurnType::Swap) {
         game.DragAt(CellOnScreen(game, turn.src), CellOnScreen(game, turn.dst));
         return;
     }
-    // A skill: its button, then its target when it has one.
-    TapWhenShown(game, SKILL_BUTTON, 3);
+    // An ability: its button (the skill's, or the gadget's slot), then its target when it has one.
+    const std::string button = turn.type == PlayBrain::TurnType::Skill ? SKILL_BUTTON : GadgetButton(hand, turn.value);
+    if (button.empty() || !TapWhenShown(game, button, 3)) return;
+    if (turn.type == PlayBrain::TurnType::Gadget) ++GadgetsUsed();
     game.Frames(20);
     if (turn.src != sevenfold::Point::Undefined) game.TapAt(CellOnScreen(game, turn.src));
 }
 
 }  // namespace
+
+int& GadgetsUsed() {
+    static int used = 0;
+    return used;
+}
 
 sevenfold::PlayField* Field(GameDriver& game) { return game.game().playSession()->playField(); }
 
@@ -79,22 +95,23 @@ bool TapWhenShown(GameDriver& game, std::string_view pathPart, float seconds) {
     return true;
 }
 
-bool PlayBattle(GameDriver& game, float seconds) {
+bool PlayBattle(GameDriver& game, float seconds, int smart) {
     const auto over = [&] { return IsResult(game.mode()) || game.mode() == int(ModeId::ErrorMsgNetwork); };
     return game.RunUntil(
         [&] {
             if (over()) return true;
             sevenfold::PlayField* field = Field(game);
             if (!field || !OwnMove(game)) return false;
+            const auto& hands = game.game().playSession()->hands();
+            const sevenfold::PlayHand* own = hands.A() && hands.A()->isLocal() ? hands.A().get() : hands.B().get();
+            if (!own) return false;
             if (sevenfold::PlayTutorial* tutorial = field->tutorial()) {
                 if (!tutorial->hint()) return false;
-                Perform(game, *tutorial->hint());
+                Perform(game, *tutorial->hint(), *own);
             } else {
-                const auto& hands = game.game().playSession()->hands();
-                const sevenfold::PlayHand* own = hands.A() && hands.A()->isLocal() ? hands.A().get() : hands.B().get();
-                const auto turn = own ? BestTurn(*field, *own) : std::nullopt;
+                const auto turn = BestTurn(*field, *own, smart);
                 if (!turn) return false;
-                Perform(game, *turn);
+                Perform(game, *turn, *own);
             }
             WaitRest(game);
             return over();

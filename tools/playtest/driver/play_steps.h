@@ -19,9 +19,13 @@ namespace playtest {
 /// final scores (own, rival); none when it did not come so far.
 std::optional<glm::ivec2> PlayFirstStart(GameDriver& game);
 
-/// Plays the battle under way to its end: the tutorial by its hints, any other battle by a swap that the local
-/// side's bot would make, with the skill used when charged. False when it did not end in `seconds`.
-bool PlayBattle(GameDriver& game, float seconds = 900);
+/// Plays the battle under way to its end: the tutorial by its hints, any other battle by what the local side's bot
+/// would do (a swap, the skill when charged, a gadget when it pays), each by pointer; `smart` (0..100) is how well
+/// that bot plays. False when it did not end in `seconds`.
+bool PlayBattle(GameDriver& game, float seconds = 900, int smart = 100);
+
+/// How many gadgets the plays of this process have pressed.
+int& GadgetsUsed();
 
 /// The battle's field, while one is played.
 sevenfold::PlayField* Field(GameDriver& game);
