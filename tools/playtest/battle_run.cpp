@@ -34,8 +34,15 @@ constexpr int SKILFUL = 100;
 
 // Controls that take a player on from a screen that shows something and waits for a tap, most specific first.
 constexpr std::string_view TAP_ON[] = {
-    "Screen_BetReward/tapArea", "Screen_TapContinue", "chestState_1", "chestState_2", "btn_Claim",
-    "btn_Collect",              "btn_Ok",             "btn_Close",    "btn_Back",
+    "Screen_BetReward/tapArea",
+    "Screen_TapContinue",
+    "chestState_1",
+    "chestState_2",
+    "btn_Claim",
+    "btn_Collect",
+    "btn_Ok",
+    "btn_Close",
+    "btn_Back",
 };
 
 bool Coins(BattleRun::Bet bet) { return bet == BattleRun::Bet::Both || bet == BattleRun::Bet::Coins; }
@@ -67,8 +74,7 @@ bool BattleRun::HasPass() const { return DS::AHO_Passes->GetValueAsInteger() > 0
 
 std::string BattleRun::Summary() const {
     return fmt::format("titan duels {} (extra {}), bets won {} lost {} declined {}, gadgets {}, passes earned {}",
-                       m_titanDuels, m_extraDuels, m_betsWon, m_betsLost, m_declined, GadgetsUsed(),
-                       m_passesEarned);
+                       m_titanDuels, m_extraDuels, m_betsWon, m_betsLost, m_declined, GadgetsUsed(), m_passesEarned);
 }
 
 // The bet popup: the stake of this battle's turn in the order, chosen on the popup's own panels.
@@ -142,72 +148,70 @@ void BattleRun::Step() {
     }
     const bool titanTurn = m_settings.titanEvery > 0 && m_played % m_settings.titanEvery == m_settings.titanEvery - 1;
     switch (ModeId(mode())) {
-    case ModeId::Main:
-        if (!HasPass()) {
-            if (!EarnPass()) m_failure = "no fight pass left, and none to be had";
+        case ModeId::Main:
+            if (!HasPass()) {
+                if (!EarnPass()) m_failure = "no fight pass left, and none to be had";
+                return;
+            }
+            TapSettle(titanTurn ? "holder_play/content1/btn_Titans" : "holder_play/content1/btn_Play");
             return;
-        }
-        TapSettle(titanTurn ? "holder_play/content1/btn_Titans" : "holder_play/content1/btn_Play");
-        return;
-    case ModeId::Battles:
-        if (titanTurn) {
-            TapSettle("Screen_Header/btn_Back");
+        case ModeId::Battles:
+            if (titanTurn) {
+                TapSettle("Screen_Header/btn_Back");
+                return;
+            }
+            // An empty gadget slot opens the picker on the card's press: any gadget that is there fills it.
+            if (DS::GtSelect_State->valueOf() == 1) {
+                if (!TapSettle("Assembly_Gadget_Select")) TapSettle("btn_Close");
+                return;
+            }
+            if (m_settings.beforeCard && !m_settings.beforeCard()) {
+                m_stopped = true;
+                return;
+            }
+            m_online = true;
+            TapSettle(
+                fmt::format("Assembly_BattleInfo_{}", m_settings.card > 0 ? m_settings.card : 1 + m_played % CARDS));
             return;
-        }
-        // An empty gadget slot opens the picker on the card's press: any gadget that is there fills it.
-        if (DS::GtSelect_State->valueOf() == 1) {
-            if (!TapSettle("Assembly_Gadget_Select")) TapSettle("btn_Close");
+        case ModeId::FindOpponent: m_game.Frames(SETTLE_FRAMES); return;
+        case ModeId::TitanWaitStart:
+            // The titans rest: start them at once when the purse allows, else come back later.
+            if (!TapSettle("content/message/btn_Buy")) TapSettle("btn_Back");
             return;
-        }
-        if (m_settings.beforeCard && !m_settings.beforeCard()) {
-            m_stopped = true;
+        case ModeId::GamePlaying:
+            m_settled = false;
+            // Every few battles the player plays carelessly, and loses some of them.
+            if (!PlayBattle(m_game, BATTLE_SECONDS, m_played % CARELESS_EVERY == 1 ? CARELESS : SKILFUL))
+                m_failure = "the battle did not end";
             return;
-        }
-        m_online = true;
-        TapSettle(fmt::format("Assembly_BattleInfo_{}", m_settings.card > 0 ? m_settings.card : 1 + m_played % CARDS));
-        return;
-    case ModeId::FindOpponent:
-        m_game.Frames(SETTLE_FRAMES);
-        return;
-    case ModeId::TitanWaitStart:
-        // The titans rest: start them at once when the purse allows, else come back later.
-        if (!TapSettle("content/message/btn_Buy")) TapSettle("btn_Back");
-        return;
-    case ModeId::GamePlaying:
-        m_settled = false;
-        // Every few battles the player plays carelessly, and loses some of them.
-        if (!PlayBattle(m_game, BATTLE_SECONDS, m_played % CARELESS_EVERY == 1 ? CARELESS : SKILFUL))
-            m_failure = "the battle did not end";
-        return;
-    case ModeId::GameVictory:
-    case ModeId::GameDefeat:
-    case ModeId::TitanVictory:
-    case ModeId::TitanDefeat:
-        // The result stays until its tap is taken: it counts once.
-        if (!m_settled) Settle();
-        m_settled = true;
-        m_game.Frames(SETTLE_FRAMES);
-        TapSettle("Screen_TapContinue");
-        return;
-    case ModeId::TitanWorlds:
-        if (!TapSettle("Screen_Islands/holderIslands/assembly_1/press")) TapSettle("btn_Back");
-        return;
-    case ModeId::TitanOpponent:
-        m_online = false;
-        if (TapSettle("states/state_1/btn_Play")) return;
-        if (!m_extraBought && TapSettle("stateAsk/holderButtons/btn_Buy")) {
-            m_extraBought = true;
-            if (mode() != int(ModeId::Shop)) ++m_extraDuels;
+        case ModeId::GameVictory:
+        case ModeId::GameDefeat:
+        case ModeId::TitanVictory:
+        case ModeId::TitanDefeat:
+            // The result stays until its tap is taken: it counts once.
+            if (!m_settled) Settle();
+            m_settled = true;
+            m_game.Frames(SETTLE_FRAMES);
+            TapSettle("Screen_TapContinue");
             return;
-        }
-        if (TapSettle("stateAsk/holderButtons/btn_Close") || TapSettle("states/stateWin") ||
-            TapSettle("states/stateOver")) {
-            m_extraBought = false;
+        case ModeId::TitanWorlds:
+            if (!TapSettle("Screen_Islands/holderIslands/assembly_1/press")) TapSettle("btn_Back");
             return;
-        }
-        break;
-    default:
-        break;
+        case ModeId::TitanOpponent:
+            m_online = false;
+            if (TapSettle("states/state_1/btn_Play")) return;
+            if (!m_extraBought && TapSettle("stateAsk/holderButtons/btn_Buy")) {
+                m_extraBought = true;
+                if (mode() != int(ModeId::Shop)) ++m_extraDuels;
+                return;
+            }
+            if (TapSettle("stateAsk/holderButtons/btn_Close") || TapSettle("states/stateWin") ||
+                TapSettle("states/stateOver")) {
+                m_extraBought = false;
+                return;
+            }
+            break;
+        default: break;
     }
     if (!TapOn()) m_game.Frames(SETTLE_FRAMES);
 }
