@@ -48,5 +48,6 @@ void AddBattles(CLI::App& app);
 void AddTutorial(CLI::App& app);
 void AddMix(CLI::App& app);
 void AddTour(CLI::App& app);
+void AddMonkey(CLI::App& app);
 
 }  // namespace playtest
