@@ -13,6 +13,7 @@
 #include "data/server/server_data.h"
 #include "data/values/data_time.h"
 #include "engine/core/host.h"
+#include "engine/core/log.h"
 #include "generated/build_settings.h"
 #include "meta/avatars.h"
 #include "meta/battle_tasks.h"
@@ -196,6 +197,7 @@ void GameManager::CheckTutorialEntry() {
     if (TutorialPlayMode->isFalse()) return;
     OnTitanTutorialEnter();
     ui().NextMode(int(ModeId::TutorialEntry));
+    engine::LogInfo("The tutorial's entry opens");
 }
 
 void GameManager::ResumeAfterLogin() {

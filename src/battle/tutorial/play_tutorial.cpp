@@ -1,5 +1,7 @@
 #include "battle/tutorial/play_tutorial.h"
 
+#include "engine/core/log.h"
+
 #include "battle/board/field_view.h"
 #include "battle/field/play_field.h"
 #include "battle/session/battle_outlets.h"
@@ -127,6 +129,7 @@ StepRoutine PlayTutorial::HintFlow() {
                 Point::Swap(from, to);
             }
             m_effect = m_view->ShowEffect(EffectId::TutorialSwap, from, to);
+            engine::LogInfo("Tutorial hint: swap {},{} with {},{}", from.X(), from.Y(), to.X(), to.Y());
         }
     } else if (m_turnInfo && type == PlayBrain::TurnType::Skill) {
         for (float left = wait; left > 0; left -= DeltaTime()) co_yield Step{};
@@ -191,6 +194,7 @@ void PlayTutorial::OnInputSwap(int srcX, int srcY, int dstX, int dstY) {
     const bool hinted = (src.IsEquals(srcX, srcY) && dst.IsEquals(dstX, dstY)) ||
                         (src.IsEquals(dstX, dstY) && dst.IsEquals(srcX, srcY));
     if (!hinted) return;
+    engine::LogInfo("Tutorial move taken: {},{} with {},{}", srcX, srcY, dstX, dstY);
     DropHint();
     m_field->OnInputSwap(srcX, srcY, dstX, dstY);
 }
