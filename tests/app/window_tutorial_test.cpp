@@ -155,25 +155,24 @@ void PlayInWindow(const fs::path& game, const fs::path& folder, const Layout& la
     const glm::ivec2 from = layout->cells[std::stoi((*hinted)[1])][std::stoi((*hinted)[2])];
     const glm::ivec2 to = layout->cells[std::stoi((*hinted)[3])][std::stoi((*hinted)[4])];
 
-    std::string drag = "mousemove --window " + window + " " + std::to_string(from.x) + " " + std::to_string(from.y) +
-                       " mousedown 1";
+    std::string drag =
+        "mousemove --window " + window + " " + std::to_string(from.x) + " " + std::to_string(from.y) + " mousedown 1";
     for (int step = 1; step <= DRAG_STEPS; ++step) {
         const glm::ivec2 at = from + (to - from) * step / DRAG_STEPS;
         drag += " sleep 0.05 mousemove --window " + window + " " + std::to_string(at.x) + " " + std::to_string(at.y);
     }
     drag += " sleep 0.05 mouseup 1";
     ASSERT_EQ(std::system(Xdotool(display, drag).c_str()), 0);
-    const auto taken = WaitLine(log, std::regex("Tutorial move taken: " + (*hinted)[1].str() + "," +
-                                                (*hinted)[2].str() + " with " + (*hinted)[3].str() + "," +
-                                                (*hinted)[4].str() + "|Tutorial move taken: " + (*hinted)[3].str() +
-                                                "," + (*hinted)[4].str() + " with " + (*hinted)[1].str() + "," +
-                                                (*hinted)[2].str()),
-                                text);
+    const auto taken = WaitLine(
+        log,
+        std::regex("Tutorial move taken: " + (*hinted)[1].str() + "," + (*hinted)[2].str() + " with " +
+                   (*hinted)[3].str() + "," + (*hinted)[4].str() + "|Tutorial move taken: " + (*hinted)[3].str() + "," +
+                   (*hinted)[4].str() + " with " + (*hinted)[1].str() + "," + (*hinted)[2].str()),
+        text);
     EXPECT_TRUE(taken) << text;
     // The game's own error lines (the sound library may complain about a machine without a sound card).
     EXPECT_FALSE(std::regex_search(text, std::regex("(^|\n)error: "))) << text;
 }
-
 
 TEST(WindowTutorial, FirstMoveByMouse) {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
