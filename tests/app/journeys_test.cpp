@@ -146,18 +146,36 @@ private:
 
 // --- First start, battles and bets ----------------------------------------------------------------------------
 
+// The bot's play against the rival's is not certain to win: the player plays again, staking what the gems still
+// cover, until the first win.
 TEST_F(Journey, FirstStartToFirstWinWithItsBet) {
+    constexpr int ATTEMPTS = 5;
     GameDriver game({.seed = 1, .profile = Folder("first")});
     const auto tutorial = playtest::PlayFirstStart(game);
     ASSERT_TRUE(tutorial);
     ASSERT_TRUE(TapToHub(game));
-    const Progress before = Shown();
 
-    ASSERT_TRUE(EnterOnlineBattle(game, true));
-    EXPECT_EQ(Shown().coins, before.coins - GameManager::BET_COINS_SET);
-    EXPECT_EQ(Shown().gems, before.gems - GameManager::BET_GEMS_SET);
-    ASSERT_TRUE(playtest::PlayBattle(game, BATTLE_WAIT));
-    ASSERT_TRUE(game.WaitMode(int(ModeId::GameVictory), 5)) << game.mode();
+    bool won = false;
+    bool gemsStaked = false;
+    Progress before;
+    for (int attempt = 0; attempt < ATTEMPTS && !won; ++attempt) {
+        before = Shown();
+        gemsStaked = before.gems >= GameManager::BET_GEMS_SET;
+        ASSERT_TRUE(TapWhenShown(game, "btn_Play") && TapWhenShown(game, "Assembly_BattleInfo_1"));
+        if (!gemsStaked) {
+            ASSERT_TRUE(TapWhenShown(game, "panel_2/checkbox"));
+        }
+        ASSERT_TRUE(TapWhenShown(game, "btn_Yes"));
+        EXPECT_EQ(Shown().coins, before.coins - GameManager::BET_COINS_SET);
+        EXPECT_EQ(Shown().gems, before.gems - (gemsStaked ? GameManager::BET_GEMS_SET : 0));
+        ASSERT_TRUE(playtest::PlayBattle(game, BATTLE_WAIT));
+        ASSERT_TRUE(game.RunUntil([&] { return IsResult(game.mode()); }, 5)) << game.mode();
+        won = game.mode() == int(ModeId::GameVictory);
+        if (!won) {
+            ASSERT_TRUE(TapToHub(game));
+        }
+    }
+    ASSERT_TRUE(won);
     // The stakes come back with the win, and the winnings wait on the hub.
     EXPECT_EQ(Shown().coins, before.coins);
     EXPECT_EQ(Shown().gems, before.gems);
@@ -169,7 +187,7 @@ TEST_F(Journey, FirstStartToFirstWinWithItsBet) {
     ASSERT_TRUE(TapWhenShown(game, "holder_betWinGems"));
     game.Frames(SETTLE_FRAMES);
     EXPECT_EQ(Shown().coins, before.coins + GameManager::BET_COINS_WON);
-    EXPECT_EQ(Shown().gems, before.gems + GameManager::BET_GEMS_WON);
+    EXPECT_EQ(Shown().gems, before.gems + (gemsStaked ? GameManager::BET_GEMS_WON : 0));
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
 }
 
