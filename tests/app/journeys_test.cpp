@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,9 @@
 #include "ids/mode_id.h"
 #include "meta/values.h"
 #include "server/embedded_server.h"
+#include "ui/keyboard/ui_keyboard.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/object.h"
 #include "tools/playtest/driver/game_driver.h"
 #include "tools/playtest/driver/play_steps.h"
 
@@ -341,6 +345,82 @@ TEST_F(Journey, OptionalAndRequiredUpdate) {
     game.Pause(true);
     game.Pause(false);
     EXPECT_TRUE(game.RunUntil([&] { return game.relaunched(); }, 3));
+}
+
+// Types on the game's own name keyboard, key by key.
+bool TypeName(GameDriver& game, std::string_view name) {
+    UIKeyboard* keyboard = nullptr;
+    game.RunUntil(
+        [&] {
+            auto target = game.FindTarget("Screen_Keyboard/Keyboard");
+            keyboard = target ? dynamic_cast<UIKeyboard*>(target->control) : nullptr;
+            return keyboard && keyboard->opened() && !keyboard->inTransit();
+        },
+        5);
+    if (!keyboard) return false;
+    const auto press = [&](auto matches) {
+        for (const UIKeyboard::KeyAction& key : keyboard->keys()) {
+            const auto* rect = key.keyRect ? key.keyRect->GetComponent<engine::RectTransform>() : nullptr;
+            if (!rect || !matches(key)) continue;
+            const glm::vec2 local = rect->rect().center();
+            game.TapAt(game.ToScreen(key.keyRect->transform().TransformPoint({local.x, local.y, 0})));
+            return true;
+        }
+        return false;
+    };
+    // Clears what the display holds (at most a display's width of letters) before typing.
+    constexpr int LONGEST_NAME = 24;
+    for (int i = 0; i < LONGEST_NAME; ++i) {
+        if (!press([](const auto& key) { return key.keyCode == UIKeyboard::KEY_DELETE; })) return false;
+    }
+    for (const char letter : name) {
+        const char lower = char(std::tolower(letter));
+        if (!press([&](const auto& key) { return key.keyChar == lower; })) return false;
+    }
+    return press([](const auto& key) { return key.keyCode == UIKeyboard::KEY_RETURN; });
+}
+
+// A player names themselves; another player, later, on the same server, finds that name on the leaderboard.
+TEST_F(Journey, NameSeenOnAnotherPlayersLeaderboard) {
+    const fs::path hub = Hub("named");
+    server::ServerConfig config{.address = "127.0.0.1",
+                                .port = 0,
+                                .database = hub / "server.db",
+                                .certificate = hub / "server-cert.pem",
+                                .key = hub / "server-key.pem",
+                                .least_version = SAME_LEAST,
+                                .build_version = "1.0"};
+    std::string error;
+    const auto running = server::EmbeddedServer::Start(config, error);
+    ASSERT_TRUE(running) << error;
+    const GameDriver::Settings named{.server = "127.0.0.1:" + std::to_string(running->port()),
+                                     .ca = running->certificate()};
+    {
+        GameDriver game({.seed = 13, .profile = hub, .server = named.server, .ca = named.ca});
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT)) << game.mode();
+        ASSERT_TRUE(TapWhenShown(game, "holder_Buttons/element_1"));
+        ASSERT_TRUE(TapWhenShown(game, "holderUsername/btn_Edit"));
+        ASSERT_TRUE(TypeName(game, "Zorabel"));
+        game.Frames(SETTLE_FRAMES);
+        ASSERT_EQ(DataSetup::UserNickName->GetValueAsString(), "Zorabel");
+        // A win puts the player on the board.
+        ASSERT_TRUE(TapToHub(game));
+        ASSERT_TRUE(EnterOnlineBattle(game, false));
+        ASSERT_TRUE(playtest::PlayBattle(game, BATTLE_WAIT));
+        ASSERT_TRUE(TapToHub(game));
+        game.RunUntil([] { return false; }, 5);
+    }
+    GameDriver other({.seed = 14, .profile = Folder("other"), .server = named.server, .ca = named.ca});
+    ASSERT_TRUE(playtest::PlayFirstStart(other));
+    ASSERT_TRUE(TapToHub(other));
+    ASSERT_TRUE(TapWhenShown(other, "holder_footer/menu/element_4"));
+    const auto listed = [] {
+        for (int i = 0; i < DataSetup::LeadersNames->Count(); ++i) {
+            if (DataSetup::LeadersNames->GetValueAsString(i) == "Zorabel") return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(other.RunUntil(listed, 10)) << DataSetup::LeadersNames->Count();
 }
 
 // Away for more than twelve hours the game starts afresh when it comes back; exactly twelve hours is not more.
