@@ -17,14 +17,14 @@
 #include "app/game_connection.h"
 #include "app/game_main.h"
 #include "app/game_manager.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/object.h"
 #include "ids/mode_id.h"
 #include "meta/values.h"
 #include "server/embedded_server.h"
-#include "ui/keyboard/ui_keyboard.h"
-#include "engine/canvas/rect_transform.h"
-#include "engine/scene/object.h"
 #include "tools/playtest/driver/game_driver.h"
 #include "tools/playtest/driver/play_steps.h"
+#include "ui/keyboard/ui_keyboard.h"
 
 namespace sevenfold {
 namespace {

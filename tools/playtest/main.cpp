@@ -13,7 +13,7 @@ constexpr int STATUS_USAGE = 2;
 // Every command of the program, in the order --help lists them.
 constexpr void (*COMMANDS[])(CLI::App&) = {
     playtest::AddSheets,  playtest::AddTransitions, playtest::AddBoards, playtest::AddTutorial,
-    playtest::AddBattles, playtest::AddMix,         playtest::AddTour,     playtest::AddMonkey,
+    playtest::AddBattles, playtest::AddMix,         playtest::AddTour,   playtest::AddMonkey,
 };
 
 }  // namespace
