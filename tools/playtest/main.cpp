@@ -11,10 +11,20 @@ namespace {
 constexpr int STATUS_USAGE = 2;
 
 // Every command of the program, in the order --help lists them.
+// One a line, so that commands added side by side do not collide.
+// clang-format off
 constexpr void (*COMMANDS[])(CLI::App&) = {
-    playtest::AddSheets,  playtest::AddTransitions, playtest::AddBoards, playtest::AddTutorial,
-    playtest::AddBattles, playtest::AddMix,         playtest::AddTour,   playtest::AddMonkey,
+    playtest::AddSheets,
+    playtest::AddTransitions,
+    playtest::AddBoards,
+    playtest::AddTutorial,
+    playtest::AddBattles,
+    playtest::AddDuel,
+    playtest::AddMix,
+    playtest::AddTour,
+    playtest::AddMonkey,
 };
+// clang-format on
 
 }  // namespace
 

@@ -45,6 +45,7 @@ void AddSheets(CLI::App& app);
 void AddTransitions(CLI::App& app);
 void AddBoards(CLI::App& app);
 void AddBattles(CLI::App& app);
+void AddDuel(CLI::App& app);
 void AddTutorial(CLI::App& app);
 void AddMix(CLI::App& app);
 void AddTour(CLI::App& app);
