@@ -10,8 +10,8 @@ namespace {
 
 constexpr int STATUS_USAGE = 2;
 
-// Every command of the program, in the order --help lists them.
-// One a line, so that commands added side by side do not collide.
+// Every command of the program, in the order --help lists them; one a line, so that commands added side by side
+// do not collide.
 // clang-format off
 constexpr void (*COMMANDS[])(CLI::App&) = {
     playtest::AddSheets,
