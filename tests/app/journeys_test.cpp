@@ -275,11 +275,17 @@ TEST_F(Journey, ProgressComesBackAfterTheSavesAreDeletedOrDamaged) {
 // A server of the test's own on loopback, which it can stop and start again on the same port.
 class NamedServer {
 public:
-    NamedServer(const fs::path& folder, std::string least, std::string build) {
+    /// With `ofProfile`, the server serves from the database and certificate that a game's private server left in
+    /// its profile, so that the game's player plays on.
+    NamedServer(const fs::path& folder, std::string least, std::string build, bool ofProfile = false) {
         fs::create_directories(folder);
         m_config.address = "127.0.0.1";
         m_config.port = 0;
         m_config.database = folder / "server.db";
+        if (ofProfile) {
+            m_config.certificate = folder / "server-cert.pem";
+            m_config.key = folder / "server-key.pem";
+        }
         m_config.least_version = std::move(least);
         m_config.build_version = std::move(build);
         Start();
@@ -308,7 +314,7 @@ private:
 // The game's own version is 1.0.0: a build of 1.1 is newer, a least version of 2 is beyond it.
 constexpr const char* SAME_LEAST = "1";
 
-TEST_F(Journey, ServerDownAtStartUpAndInPlay) {
+TEST_F(Journey, ServerDownAtStartUp) {
     NamedServer named(Folder("down-server"), SAME_LEAST, "1.0");
     named.Stop();
     GameDriver game(named.For(Folder("down"), 9));
@@ -317,13 +323,36 @@ TEST_F(Journey, ServerDownAtStartUpAndInPlay) {
     // Closing the message logs in again; a new player goes on to the tutorial.
     ASSERT_TRUE(TapWhenShown(game, "Screen_Message"));
     ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialEntry), START_WAIT)) << game.mode();
-    ASSERT_TRUE(TapWhenShown(game, "btn_Back") || TapWhenShown(game, "Screen_TutorialEntry"));
-    game.Frames(SETTLE_FRAMES);
+}
 
-    // In play: the server goes while the player changes their name, which the backend must store.
-    named.Stop();
-    ASSERT_TRUE(game.RunUntil(
-        [&] { return game.mode() == int(ModeId::ErrorMsgNetwork) || game.mode() == int(ModeId::TutorialPlaying); }, 5));
+// The server goes while the player is at the hub. A battle against a stand-in still ends (the stand-in finds the
+// device offline), and its result waits in the game, which tries again quietly; the leaderboard, which only the
+// server can give, shows the network error. Closing it with the server back returns to the hub, and the waiting
+// result reaches the server: a device that then loses its saves gets it back.
+TEST_F(Journey, ServerDownInPlay) {
+    const fs::path hub = Hub("down-in-play");
+    NamedServer named(hub, SAME_LEAST, "1.0", true);
+    Progress played;
+    {
+        GameDriver game(named.For(hub, 15));
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT)) << game.mode();
+        named.Stop();
+        ASSERT_TRUE(EnterOnlineBattle(game, false));
+        ASSERT_TRUE(playtest::PlayBattle(game, BATTLE_WAIT));
+        ASSERT_TRUE(TapToHub(game)) << Seen(game);
+        played = Shown();
+        ASSERT_TRUE(TapWhenShown(game, "holder_footer/menu/element_4"));
+        ASSERT_TRUE(game.WaitMode(int(ModeId::ErrorMsgNetwork), START_WAIT)) << Seen(game);
+        named.Start();
+        ASSERT_TRUE(TapWhenShown(game, "Screen_Message")) << Seen(game);
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT)) << Seen(game);
+        EXPECT_EQ(Shown(), played);
+        game.RunUntil([] { return false; }, 10);
+    }
+    fs::remove(hub / "setup.mvt");
+    GameDriver again(named.For(hub, 16));
+    ASSERT_TRUE(again.WaitMode(int(ModeId::Main), START_WAIT)) << again.mode();
+    EXPECT_EQ(Shown(), played);
 }
 
 TEST_F(Journey, OptionalAndRequiredUpdate) {
@@ -380,8 +409,8 @@ bool TypeName(GameDriver& game, std::string_view name) {
     return press([](const auto& key) { return key.keyCode == UIKeyboard::KEY_RETURN; });
 }
 
-// A player names themselves; another player, later, on the same server, finds that name on the leaderboard.
-TEST_F(Journey, NameSeenOnAnotherPlayersLeaderboard) {
+// A player names themselves and picks an avatar; another player, later, on the same server, finds that name on the leaderboard.
+TEST_F(Journey, NameAndAvatarSeenOnAnotherPlayersLeaderboard) {
     const fs::path hub = Hub("named");
     server::ServerConfig config{.address = "127.0.0.1",
                                 .port = 0,
@@ -395,6 +424,7 @@ TEST_F(Journey, NameSeenOnAnotherPlayersLeaderboard) {
     ASSERT_TRUE(running) << error;
     const GameDriver::Settings named{.server = "127.0.0.1:" + std::to_string(running->port()),
                                      .ca = running->certificate()};
+    std::string avatar;
     {
         GameDriver game({.seed = 13, .profile = hub, .server = named.server, .ca = named.ca});
         ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT)) << game.mode();
@@ -403,6 +433,20 @@ TEST_F(Journey, NameSeenOnAnotherPlayersLeaderboard) {
         ASSERT_TRUE(TypeName(game, "Zorabel"));
         game.Frames(SETTLE_FRAMES);
         ASSERT_EQ(DataSetup::UserNickName->GetValueAsString(), "Zorabel");
+        // An avatar of the owned ones other than the first: taps on locked ones do nothing.
+        ASSERT_TRUE(TapWhenShown(game, "holderAvatar/btn_Select"));
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Avatars), 5));
+        game.Frames(SETTLE_FRAMES);
+        const int first = DataSetup::AvatarSelected->valueOf();
+        for (const auto& target : game.Targets()) {
+            if (target.path.find("Screen_Avatars/") == std::string::npos || !target.path.ends_with("/content")) continue;
+            game.TapAt(target.centre);
+            game.Frames(2);
+            if (DataSetup::AvatarSelected->valueOf() != first) break;
+        }
+        ASSERT_NE(DataSetup::AvatarSelected->valueOf(), first);
+        avatar = DataSetup::AvatarOwnImage->GetValueAsString();
+        ASSERT_TRUE(TapWhenShown(game, "btn_Back"));
         // A win puts the player on the board.
         ASSERT_TRUE(TapToHub(game));
         ASSERT_TRUE(EnterOnlineBattle(game, false));
@@ -414,13 +458,15 @@ TEST_F(Journey, NameSeenOnAnotherPlayersLeaderboard) {
     ASSERT_TRUE(playtest::PlayFirstStart(other));
     ASSERT_TRUE(TapToHub(other));
     ASSERT_TRUE(TapWhenShown(other, "holder_footer/menu/element_4"));
-    const auto listed = [] {
+    int row = -1;
+    const auto listed = [&] {
         for (int i = 0; i < DataSetup::LeadersNames->Count(); ++i) {
-            if (DataSetup::LeadersNames->GetValueAsString(i) == "Zorabel") return true;
+            if (DataSetup::LeadersNames->GetValueAsString(i) == "Zorabel") row = i;
         }
-        return false;
+        return row >= 0;
     };
-    EXPECT_TRUE(other.RunUntil(listed, 10)) << DataSetup::LeadersNames->Count();
+    ASSERT_TRUE(other.RunUntil(listed, 10)) << DataSetup::LeadersNames->Count();
+    EXPECT_EQ(DataSetup::LeadersAvatars->GetValueAsString(row), avatar);
 }
 
 // Away for more than twelve hours the game starts afresh when it comes back; exactly twelve hours is not more.
