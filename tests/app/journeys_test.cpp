@@ -409,7 +409,8 @@ bool TypeName(GameDriver& game, std::string_view name) {
     return press([](const auto& key) { return key.keyCode == UIKeyboard::KEY_RETURN; });
 }
 
-// A player names themselves and picks an avatar; another player, later, on the same server, finds that name on the leaderboard.
+// A player names themselves and picks an avatar; another player, later, on the same server, finds that name on the
+// leaderboard.
 TEST_F(Journey, NameAndAvatarSeenOnAnotherPlayersLeaderboard) {
     const fs::path hub = Hub("named");
     server::ServerConfig config{.address = "127.0.0.1",
@@ -439,7 +440,8 @@ TEST_F(Journey, NameAndAvatarSeenOnAnotherPlayersLeaderboard) {
         game.Frames(SETTLE_FRAMES);
         const int first = DataSetup::AvatarSelected->valueOf();
         for (const auto& target : game.Targets()) {
-            if (target.path.find("Screen_Avatars/") == std::string::npos || !target.path.ends_with("/content")) continue;
+            if (target.path.find("Screen_Avatars/") == std::string::npos || !target.path.ends_with("/content"))
+                continue;
             game.TapAt(target.centre);
             game.Frames(2);
             if (DataSetup::AvatarSelected->valueOf() != first) break;
