@@ -238,9 +238,27 @@ void Tour::Open(GameDriver& game, ModeId mode) {
     Picture(game, name);
 }
 
+// Back to the hub as a player gets there: past a reward with a tap, out of a screen with its back button.
 void Tour::Home(GameDriver& game) {
-    if (game.ui().IsActivePopup()) game.ui().HideActivePopup();
-    game.ui().ForceMode(int(ModeId::Main));
+    constexpr int STEPS = 8;
+    constexpr std::array TAP_TO_CONTINUE = {
+        ModeId::GameVictory,     ModeId::GameDefeat,      ModeId::UnboxingGift,    ModeId::UnboxingGadget,
+        ModeId::UnboxingTrophyI, ModeId::UnboxingTrophyC, ModeId::UnboxingTitansI, ModeId::UnboxingTitansC,
+        ModeId::ClaimItem,       ModeId::HeroAddPower,    ModeId::HeroUpgrade,     ModeId::HeroGetNew,
+        ModeId::UserNextLevel,   ModeId::TitanVictory,    ModeId::TitanDefeat,
+    };
+    for (int step = 0; step < STEPS && game.mode() != int(ModeId::Main); ++step) {
+        if (game.ui().IsActivePopup()) {
+            game.ui().HideActivePopup();
+        } else if (std::find(TAP_TO_CONTINUE.begin(), TAP_TO_CONTINUE.end(), ModeId(game.mode())) !=
+                   TAP_TO_CONTINUE.end()) {
+            UIEvent::Invoke(UISetup::TapContinue, -1);
+        } else {
+            UIEvent::Invoke(UISetup::PressGoBack, -1);
+        }
+        game.Frames(20);
+    }
+    if (game.mode() != int(ModeId::Main)) game.ui().ForceMode(int(ModeId::Main));
     game.WaitMode(int(ModeId::Main), MODE_WAIT);
     game.Frames(10);
 }

@@ -37,7 +37,8 @@ void UIScrollGrid::OnInitialize() {
             ? grid->columns
             : int(std::floor((m_widthView + grid->cell_spacing.x) / (grid->cell_size.x + grid->cell_spacing.x)));
     m_rowSize = std::max(m_rowSize, 1);
-    const size_t wanted = size_t(m_rowSize) * (size_t(std::ceil(m_heightView / m_heightUnit)) + 2);
+    const size_t wanted =
+        size_t(m_rowSize) * (size_t(std::ceil(std::max(m_heightView, TALLEST_VIEW) / m_heightUnit)) + 2);
     m_Elements.push_back(first);
     while (m_Elements.size() < wanted) m_Elements.push_back(&first->Clone());
     ValidateIndexes();
@@ -117,30 +118,8 @@ void UIScrollGrid::RowUp() {
     --m_headRow;
 }
 
-// A view is laid out only after the declaration made its cells, so the cells that fill it are completed at its
-// first layout; the grid is then laid out once more before it takes its position.
-bool UIScrollGrid::GrowElements() {
-    const auto* own = rectTransform();
-    const auto* grid = m_root ? m_root->GetComponent<engine::GridLayoutGroup>() : nullptr;
-    if (m_Elements.empty() || !own || !grid) return false;
-    m_heightView = std::max(m_heightView, own->rect().height());
-    m_widthView = std::max(m_widthView, own->rect().width());
-    if (grid->columns <= 0) {
-        const float cell = grid->cell_size.x + grid->cell_spacing.x;
-        m_rowSize = std::max(int(std::floor((m_widthView + grid->cell_spacing.x) / cell)), 1);
-    }
-    const size_t wanted = size_t(m_rowSize) * (size_t(std::ceil(m_heightView / m_heightUnit)) + 2);
-    if (m_Elements.size() >= wanted) return false;
-    while (m_Elements.size() < wanted) m_Elements.push_back(&m_Elements.front()->Clone());
-    ValidateIndexes();
-    return true;
-}
-
 void UIScrollGrid::SetInitialPosition() {
-    if (GrowElements()) {
-        SuspendWork(engine::Work::LayoutComplete, false);
-        return;
-    }
+    if (const auto* own = rectTransform()) m_heightView = std::max(own->rect().height(), 0.0f);
     if (m_dataFocus && scrollable() && !m_Elements.empty()) {
         const int at = std::clamp(FocusPosition() - m_headRow * m_rowSize, 0, int(m_Elements.size()) - 1);
         if (const auto* rect = m_Elements[size_t(at)]->rectTransform()) {

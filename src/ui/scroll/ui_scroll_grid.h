@@ -26,7 +26,6 @@ protected:
     void OnInitialize() override;
     void OnShown() override { ValidateIndexes(); }
     void SetInitialPosition() override;
-    bool GrowElements();
     float ClampOffset(float offset) const override;
     void ValidatePosition() override;
 

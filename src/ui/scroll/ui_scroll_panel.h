@@ -20,6 +20,9 @@ public:
     static constexpr float GLIDE_TIME = 0.2f;
     static constexpr float BOUNCE_TIME = 0.1f;
     static constexpr float DISPLACE_CARRY = 0.5f;
+    /// The lists make their rows when the interface is declared, before the canvas has laid their views out, so they
+    /// make enough for the tallest view a screen can give (canvas units), and measure the view itself later.
+    static constexpr float TALLEST_VIEW = 1800.0f;
 
     UIScrollPanel() = default;
     UIScrollPanel(const UIScrollPanel& other) = default;

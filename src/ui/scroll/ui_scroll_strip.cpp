@@ -30,7 +30,7 @@ void UIScrollStrip::OnInitialize() {
         m_paddingTop = column->padding_top();
     }
     if (m_heightUnit <= 0) m_heightUnit = 1;
-    const size_t wanted = size_t(std::ceil(m_heightView / m_heightUnit)) + 2;
+    const size_t wanted = size_t(std::ceil(std::max(m_heightView, TALLEST_VIEW) / m_heightUnit)) + 2;
     m_Elements.push_back(first);
     while (m_Elements.size() < wanted) m_Elements.push_back(&first->Clone());
     ValidateIndexes();
@@ -113,24 +113,8 @@ void UIScrollStrip::ShiftUp() {
     m_Elements.front()->SetDataIndex(m_headIndex);
 }
 
-// A view is laid out only after the declaration made its rows, so the rows that fill it are completed at its first
-// layout; the list is then laid out once more before it takes its position.
-bool UIScrollStrip::GrowElements() {
-    const auto* own = rectTransform();
-    if (m_Elements.empty() || !own) return false;
-    m_heightView = std::max(m_heightView, own->rect().height());
-    const size_t wanted = size_t(std::ceil(m_heightView / m_heightUnit)) + 2;
-    if (m_Elements.size() >= wanted) return false;
-    while (m_Elements.size() < wanted) m_Elements.push_back(&m_Elements.front()->Clone());
-    ValidateIndexes();
-    return true;
-}
-
 void UIScrollStrip::SetInitialPosition() {
-    if (GrowElements()) {
-        SuspendWork(engine::Work::LayoutComplete, false);
-        return;
-    }
+    if (const auto* own = rectTransform()) m_heightView = std::max(own->rect().height(), 0.0f);
     if (m_dataFocus && scrollable() && !m_Elements.empty()) {
         const int at = std::clamp(ClampedFocus() - m_headIndex, 0, int(m_Elements.size()) - 1);
         if (const auto* rect = m_Elements[size_t(at)]->rectTransform()) {

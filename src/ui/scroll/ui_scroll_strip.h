@@ -38,7 +38,6 @@ private:
     int RowsCrossed() const;
     void ValidateHeadIndex();
     void ValidateIndexes();
-    bool GrowElements();
     void ShiftDown();
     void ShiftUp();
     int GetFocusElementOut() const;

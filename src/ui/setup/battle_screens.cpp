@@ -290,6 +290,8 @@ UIScreen& DeclareGameOver(UIManager& manager) {
     auto& total = rewards.Add<UIHolder>("element_3");
     auto& noCups = rewards.Add<UIHolder>("element_0");
     rewards.Add<UIText>("element_1/holderText/Text_2", PlayCupsReward);
+    // A lost battle costs a cup (a titan's none): the grey card says how many, as the gold one does for a win.
+    rewards.Add<UIText>("element_0/holderText/Text_2", PlayCupsReward);
     rewards.Add<UIText>("element_2/holderText/Text_2", PlayPointsReward);
     rewards.Add<UIText>("element_3/holderText/Text_2", PlayTotalScore);
     rewards.Add<UIHolder>("element_1/markerX2", TimeDoubleCups, Running());
