@@ -24,6 +24,7 @@
 #include "ids/popup_id.h"
 #include "meta/chests.h"
 #include "meta/heroes.h"
+#include "meta/leaderboard.h"
 #include "meta/setup/gadgets_setup.h"
 #include "meta/setup/heroes_setup.h"
 #include "meta/titan_state.h"
@@ -159,6 +160,11 @@ constexpr std::array<Rival, 9> RIVALS = {{
 }};
 constexpr int OWN_POINTS = 12480;
 constexpr int TROPHY_CLAIMABLE = 2;
+struct BoardEnd {
+    int rank;
+    int crowns;
+};
+constexpr std::array<BoardEnd, 2> BOARD_ENDS = {{{.rank = 5, .crowns = 40}, {.rank = 180, .crowns = 0}}};
 constexpr int64_t DAY_MS = 24LL * 60 * 60 * 1000;
 
 class Tour {
@@ -489,6 +495,26 @@ void Tour::Hub() {
         Picture(game, MODE_NAMES[size_t(ModeId::Leaders)]);
     }
     Home(game);
+    // Yesterday's board closed with this player on it: the leaderboard first shows how it ended, with the crown
+    // chest once the crowns fill it.
+    for (const BoardEnd& end : BOARD_ENDS) {
+        sevenfold::LocalData& data = *game.game().localData();
+        data.boardResultRank(end.rank);
+        data.boardResultVersion(1);
+        data.boardResultDate(sevenfold::LocalNow() - std::chrono::days{1});
+        data.boardResultClaim(1);
+        data.boardTotalCrowns(end.crowns);
+        DataSetup::SetupBoardResult(data);
+        UIEvent::Invoke(UISetup::MainOpenSection, 3);
+        game.RunUntil(
+            [&] { return game.mode() == int(ModeId::LboardResult) || game.mode() == int(ModeId::LboardTrophy); },
+            MODE_WAIT);
+        if (game.mode() == int(ModeId::LboardResult) || game.mode() == int(ModeId::LboardTrophy)) {
+            Picture(game, MODE_NAMES[size_t(game.mode())]);
+        }
+        game.ui().ForceMode(int(ModeId::Main));
+        game.WaitMode(int(ModeId::Main), MODE_WAIT);
+    }
     Visit(game, ModeId::Tasks, UISetup::PressCommonTask, 1);
     Home(game);
     if (Visit(game, ModeId::Inventory, UISetup::MainOpenSection, 2)) {
