@@ -123,7 +123,7 @@ constexpr std::array<OwnedHero, 6> HEROES = {{
     {.uid = "H03", .level = 5, .points = 9000, .passes = 0},
     {.uid = "H04", .level = 2, .points = 15, .passes = 5},
     {.uid = "H05", .level = 7, .points = 300, .passes = 1},
-    {.uid = "H07", .level = 9, .points = 0, .passes = 12},
+    {.uid = "H07", .level = 8, .points = 260, .passes = 12},
     {.uid = "H10", .level = 4, .points = 120, .passes = 3},
 }};
 struct OwnedGadget {
@@ -160,6 +160,8 @@ constexpr std::array<Rival, 9> RIVALS = {{
 }};
 constexpr int OWN_POINTS = 12480;
 constexpr int TROPHY_CLAIMABLE = 2;
+// How long the titans still rest when their waiting screen is pictured, in seconds.
+constexpr int TITANS_REST = 5 * 3600 + 17 * 60 + 42;
 struct BoardEnd {
     int rank;
     int crowns;
@@ -530,14 +532,25 @@ void Tour::Hub() {
     }
     Home(game);
     if (Visit(game, ModeId::TitanWorlds, UISetup::MainButtonTitans)) {
-        Visit(game, ModeId::TitanOpponent, UISetup::PressTitanIsland, 0);
+        // The titan's screen once its rival is known and the fight can start.
+        UIEvent::Invoke(UISetup::PressTitanIsland, 0);
+        if (game.WaitMode(int(ModeId::TitanOpponent), MODE_WAIT)) {
+            game.RunUntil([] { return DataSetup::RivalStatus->valueOf() != 0; }, LOAD_WAIT);
+            Picture(game, MODE_NAMES[size_t(ModeId::TitanOpponent)]);
+        }
     }
     Home(game);
-    Fight(game);
-    Home(game);
+    // Battles until a victory with its bet won and a defeat were both seen.
+    constexpr int BATTLES = 3;
+    for (int battle = 0; battle < BATTLES && !(Seen("GameVictory") && Seen("GameDefeat") && Seen("popup-BetReward"));
+         ++battle) {
+        Fight(game);
+        Home(game);
+    }
 
     // What this player cannot reach by a tap now: shown with the values that the data holds.
-    for (const auto popup : {PopupID::ReconnectClient, PopupID::ReconnectRemote}) {
+    for (const auto popup : {PopupID::ReconnectClient, PopupID::ReconnectRemote, PopupID::BetReward}) {
+        if (Seen(fmt::format("popup-{}", POPUP_NAMES[size_t(popup)]))) continue;
         game.ui().ShowPopup(int(popup));
         Picture(game, fmt::format("popup-{}", POPUP_NAMES[size_t(popup)]));
         game.ui().HideActivePopup();
@@ -565,6 +578,7 @@ void Tour::Hub() {
             }
             case ModeId::HeroGetNew: DataSetup::SetClaimNewHero(DataSetup::FindHeroIndex("H12"), data); break;
             case ModeId::HeroAddPower: DataSetup::SetClaimHeroAddPower(0, data); break;
+            case ModeId::TitanWaitStart: DataSetup::TimeTitanStart->Start(TITANS_REST); break;
             default: break;
         }
         Open(game, ModeId(mode));
