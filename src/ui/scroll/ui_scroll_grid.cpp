@@ -37,8 +37,7 @@ void UIScrollGrid::OnInitialize() {
             ? grid->columns
             : int(std::floor((m_widthView + grid->cell_spacing.x) / (grid->cell_size.x + grid->cell_spacing.x)));
     m_rowSize = std::max(m_rowSize, 1);
-    const size_t wanted =
-        size_t(m_rowSize) * (size_t(std::ceil(std::max(m_heightView, TALLEST_VIEW) / m_heightUnit)) + 2);
+    const size_t wanted = size_t(m_rowSize) * (size_t(std::ceil(PlannedHeight() / m_heightUnit)) + 2);
     m_Elements.push_back(first);
     while (m_Elements.size() < wanted) m_Elements.push_back(&first->Clone());
     ValidateIndexes();

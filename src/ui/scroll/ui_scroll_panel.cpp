@@ -19,6 +19,14 @@ void UIScrollPanel::OnInitialize() {
     SuspendWork(engine::Work::LateUpdate, true);
 }
 
+float UIScrollPanel::PlannedHeight() const {
+    const auto* own = rectTransform();
+    if (!own) return 0;
+    const float height = std::max(own->rect().height(), 0.0f);
+    const bool stretched = own->anchor_min().y != own->anchor_max().y;
+    return stretched ? std::max(height, TALLEST_VIEW) : height;
+}
+
 bool UIScrollPanel::scrollable() const { return m_rectContent && m_rectContent->size_delta().y > 0; }
 
 float UIScrollPanel::shiftDelta() const {

@@ -20,8 +20,8 @@ public:
     static constexpr float GLIDE_TIME = 0.2f;
     static constexpr float BOUNCE_TIME = 0.1f;
     static constexpr float DISPLACE_CARRY = 0.5f;
-    /// The lists make their rows when the interface is declared, before the canvas has laid their views out, so they
-    /// make enough for the tallest view a screen can give (canvas units), and measure the view itself later.
+    /// The lists make their rows when the interface is declared, before the canvas has laid their views out: a view
+    /// that its anchors stretch gets enough for the tallest view a screen can give (canvas units).
     static constexpr float TALLEST_VIEW = 1800.0f;
 
     UIScrollPanel() = default;
@@ -62,6 +62,9 @@ protected:
     void OnRelease(UIInputEvent& event) override;
 
     virtual void Rebuild();
+    /// The height that a list makes its rows for: its view's, or the tallest one while a stretched view is not laid
+    /// out yet.
+    float PlannedHeight() const;
     virtual void SetInitialPosition() { SetNormalizedPosition(0); }
     virtual float ClampOffset(float offset) const { return offset; }
     virtual void ValidatePosition() {}

@@ -30,7 +30,7 @@ void UIScrollStrip::OnInitialize() {
         m_paddingTop = column->padding_top();
     }
     if (m_heightUnit <= 0) m_heightUnit = 1;
-    const size_t wanted = size_t(std::ceil(std::max(m_heightView, TALLEST_VIEW) / m_heightUnit)) + 2;
+    const size_t wanted = size_t(std::ceil(PlannedHeight() / m_heightUnit)) + 2;
     m_Elements.push_back(first);
     while (m_Elements.size() < wanted) m_Elements.push_back(&first->Clone());
     ValidateIndexes();
