@@ -65,6 +65,10 @@ TEST(PJNode, IndexesFillAndStopAtTheLimit) {
     EXPECT_EQ(two.GetAt(1)->GetStrValue(), "B");
     EXPECT_EQ(two.GetAt(-1), nullptr);
     EXPECT_EQ(two[-1].GetStrValue(), "last");
+    // Writing at a negative place appends, whichever of the two writers is called.
+    two.SetAt(-1, PJNode("after"));
+    EXPECT_EQ(two.CountElements(), 7);
+    EXPECT_EQ(two[-1].GetStrValue(), "after");
 
     PJNode full;
     for (int i = 0; i < PJNode::MAX_ARRAY_LENGTH; ++i) full.AppendArray(PJNode(i));

@@ -184,6 +184,10 @@ void PJNode::Set(int index, PJNode value) {
 }
 
 void PJNode::SetAt(int index, PJNode value) {
+    if (index < 0) {
+        AppendArray(std::move(value));
+        return;
+    }
     if (index < CountElements()) {
         m_children[static_cast<size_t>(index)]->strval = std::move(value.strval);
         return;

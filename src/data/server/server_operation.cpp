@@ -1,5 +1,7 @@
 #include "data/server/server_operation.h"
 
+#include <exception>
+
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 
@@ -18,7 +20,12 @@ void ServerData::ServerOperation::StartAttempt() {
     m_status = 0;
     m_delay = 0;
     m_refused = false;
-    Perform();
+    // Nothing thrown while sending may cross into the game: it is a failed attempt like any other.
+    try {
+        Perform();
+    } catch (const std::exception& error) {
+        OnFailure(error.what(), false);
+    }
 }
 
 void ServerData::ServerOperation::ResetAttempts() {
