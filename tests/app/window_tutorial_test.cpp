@@ -131,10 +131,13 @@ std::string Xdotool(const std::string& display, const std::string& arguments) {
 
 void PlayInWindow(const fs::path& game, const fs::path& folder, const Layout& layout_) {
     const Layout* layout = &layout_;
-    const std::string display = ":" + std::to_string(100 + getpid() % 800);
-    Child server({"Xvfb", display, "-screen", "0", "1280x1280x24", "-nolisten", "tcp"}, {}, folder / "xvfb.log");
-    std::this_thread::sleep_for(1s);
-    ASSERT_TRUE(server.running()) << ReadAll(folder / "xvfb.log");
+    // The server picks a free display itself and writes its number on its output: tests may run side by side.
+    Child server({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1280x24", "-nolisten", "tcp"}, {},
+                 folder / "xvfb.log");
+    std::string said;
+    const auto number = WaitLine(folder / "xvfb.log", std::regex(R"((^|\n)(\d+)\n)"), said);
+    ASSERT_TRUE(number && server.running()) << said;
+    const std::string display = ":" + (*number)[2].str();
 
     const fs::path log = folder / "game.log";
     Child sevenfold({game.string(), "--profile", (folder / "profile").string(), "--size",
