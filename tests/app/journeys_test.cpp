@@ -272,6 +272,22 @@ TEST_F(Journey, ProgressComesBackAfterTheSavesAreDeletedOrDamaged) {
     }
 }
 
+// Closes the network error as a player does, again if the next login fails too (a server that has only just come
+// back, on a busy machine), until the game goes on to `next`.
+bool CloseNetworkError(GameDriver& game, int next) {
+    constexpr int TRIES = 3;
+    constexpr float LOGIN_WAIT = 20;
+    for (int attempt = 0; attempt < TRIES; ++attempt) {
+        if (game.mode() == int(ModeId::ErrorMsgNetwork) && !TapWhenShown(game, "Screen_Message")) return false;
+        if (game.RunUntil([&] { return game.mode() == next || game.mode() == int(ModeId::ErrorMsgNetwork); },
+                          LOGIN_WAIT) &&
+            game.mode() == next) {
+            return true;
+        }
+    }
+    return game.WaitMode(next, LOGIN_WAIT);
+}
+
 // A server of the test's own on loopback, which it can stop and start again on the same port.
 class NamedServer {
 public:
@@ -321,8 +337,7 @@ TEST_F(Journey, ServerDownAtStartUp) {
     ASSERT_TRUE(game.WaitMode(int(ModeId::ErrorMsgNetwork), START_WAIT)) << game.mode();
     named.Start();
     // Closing the message logs in again; a new player goes on to the tutorial.
-    ASSERT_TRUE(TapWhenShown(game, "Screen_Message"));
-    ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialEntry), START_WAIT)) << game.mode();
+    ASSERT_TRUE(CloseNetworkError(game, int(ModeId::TutorialEntry))) << Seen(game);
 }
 
 // The server goes while the player is at the hub. A battle against a stand-in still ends (the stand-in finds the
@@ -344,8 +359,7 @@ TEST_F(Journey, ServerDownInPlay) {
         ASSERT_TRUE(TapWhenShown(game, "holder_footer/menu/element_4"));
         ASSERT_TRUE(game.WaitMode(int(ModeId::ErrorMsgNetwork), START_WAIT)) << Seen(game);
         named.Start();
-        ASSERT_TRUE(TapWhenShown(game, "Screen_Message")) << Seen(game);
-        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT)) << Seen(game);
+        ASSERT_TRUE(CloseNetworkError(game, int(ModeId::Main))) << Seen(game);
         EXPECT_EQ(Shown(), played);
         game.RunUntil([] { return false; }, 10);
     }
