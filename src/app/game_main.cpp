@@ -84,6 +84,7 @@ void GameMain::LateUpdate() {
 }
 
 void GameMain::OnApplicationPause(bool paused) {
+    if (m_playSession) m_playSession->OnApplicationPause(paused);
     if (paused)
         HandlePaused();
     else
@@ -91,6 +92,7 @@ void GameMain::OnApplicationPause(bool paused) {
 }
 
 void GameMain::OnApplicationFocus(bool focused) {
+    if (m_playSession) m_playSession->OnApplicationFocus(focused);
     if (focused)
         HandleWakeUp();
     else

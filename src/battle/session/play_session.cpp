@@ -335,6 +335,14 @@ void PlaySession::OnAbilityFinished(bool isHeroic, bool applied) {
 
 // --- Connection trouble -----------------------------------------------------------------------------------------
 
+void PlaySession::OnApplicationPause(bool isPaused) {
+    if (m_playField) m_playField->OnApplicationPause(isPaused);
+}
+
+void PlaySession::OnApplicationFocus(bool hasFocus) {
+    if (m_playField) m_playField->OnApplicationFocus(hasFocus);
+}
+
 void PlaySession::OnFieldPause(bool isPaused) {
     if (m_netConnect) m_netConnect->OnPause(isPaused);
 }

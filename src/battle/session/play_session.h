@@ -47,6 +47,11 @@ public:
     void StartPlay();
     void StartTutorial();
     void OnTimeOutReconnect(DataTime& timer);
+    /// The application was paused or resumed: the field drops any gesture, the local turn clock loses the time
+    /// away, and the connection is told (a bot battle then counts as offline until its next check).
+    void OnApplicationPause(bool isPaused);
+    /// Losing the focus drops any gesture on the board.
+    void OnApplicationFocus(bool hasFocus);
 
     // --- The battle screen ----------------------------------------------------------------------------------
     void OnGuiAbilityActivate(bool isActivate, bool isHeroic, int index, int& abilityType);
