@@ -88,6 +88,13 @@ const fs::path& HubProfile() {
     return folder;
 }
 
+// The shared first start goes with the test program.
+class RemoveHub : public ::testing::Environment {
+public:
+    void TearDown() override { Scratch("hub"); }
+};
+const auto* const REMOVE_HUB = ::testing::AddGlobalTestEnvironment(new RemoveHub);
+
 fs::path CopyOfHub(const std::string& name) {
     const fs::path copy = Scratch(name);
     if (!HubProfile().empty()) fs::copy(HubProfile(), copy, fs::copy_options::recursive);
