@@ -463,6 +463,11 @@ void Tour::Hub() {
         Visit(game, ModeId::Avatars, UISetup::PressAvrsList);
         Home(game);
         Visit(game, ModeId::UserInfo, UISetup::PressUserInfo);
+        // The name keyboard, holding the name as it stands.
+        UIEvent::Invoke(UISetup::PressEditName, -1);
+        Picture(game, "UserInfo-Keyboard");
+        UIEvent::Invoke(UISetup::CloseEditName, -1);
+        game.Frames(30);
         Visit(game, ModeId::UserNextLevel, UISetup::PressUserLevel);
     }
     Home(game);
