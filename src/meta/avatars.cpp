@@ -6,6 +6,7 @@
 
 #include "meta/item_status.h"
 #include "meta/setup/avatars_setup.h"
+#include "meta/setup/economy_setup.h"
 #include "meta/setup/table_index.h"
 #include "meta/value_items.h"
 #include "meta/values.h"
@@ -65,8 +66,9 @@ void ValidateAvatarsStatusNew() {
     for (int pack = 0; pack < AVATAR_PACKS_COUNT; ++pack) {
         const DateTime since = AvatarPackEnableDate[static_cast<std::size_t>(pack)];
         if (since == DATE_TIME_MIN) continue;
-        const auto hours = std::chrono::duration_cast<std::chrono::hours>(now - since).count();
-        if (hours < HOURS_MARKED_NEW) MarkPack(pack, ItemStatusFlag::New);
+        // Real hours: a change to or from summer time does not shorten or stretch the mark.
+        const auto hours = std::chrono::duration_cast<std::chrono::hours>(Between(since, now)).count();
+        if (hours < TIME_MARK_NEW) MarkPack(pack, ItemStatusFlag::New);
     }
 }
 

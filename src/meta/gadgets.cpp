@@ -54,8 +54,8 @@ void LoadGadgetData(std::string_view id, int quantity, DateTime eedate) {
     const int index = FindGadgetIndex(id);
     if (index < 0) return;
     GtQuantities->SetValue(std::max(quantity, 0), index);
-    const auto age = std::chrono::duration<double, std::ratio<3600>>(LocalNow() - eedate).count();
-    GtStatusFlags->SetMask(age < HOURS_MARKED_NEW ? ItemStatusFlag::OwnedNew : ItemStatusFlag::Owned, index);
+    const auto age = std::chrono::duration<double, std::ratio<3600>>(Between(eedate, LocalNow())).count();
+    GtStatusFlags->SetMask(age < TIME_MARK_NEW ? ItemStatusFlag::OwnedNew : ItemStatusFlag::Owned, index);
 }
 
 void RestoreGadgetSelected(std::string_view id, int order) {

@@ -72,6 +72,19 @@ TEST_F(Progress, NewMarksLastTwelveHours) {
     EXPECT_EQ(GtStatusFlags->GetValueAsInteger(3), ItemStatusFlag::Owned);
 }
 
+TEST(NewMarks, CountRealHoursAcrossTheClockChange) {
+    using namespace std::chrono_literals;
+    // Berlin's clocks go from 2:00 to 3:00 on 29 March 2026: from 0:30 to 13:00 local is 11.5 real hours.
+    MetaGame game{At(2026, 3, 29, 11), "Europe/Berlin", testing::TestProfile()};
+    game.Start();
+    const DateTime halfPastMidnight = date::floor<date::days>(LocalNow()) + 30min;
+    RestoreEnabledAvatars(1, halfPastMidnight);
+    ValidateAvatarsStatusNew();
+    EXPECT_EQ(AvatarStatus->GetValueAsInteger(15), ItemStatusFlag::OwnedNew);
+    LoadGadgetData("G03", 4, halfPastMidnight);
+    EXPECT_EQ(GtStatusFlags->GetValueAsInteger(2), ItemStatusFlag::OwnedNew);
+}
+
 TEST_F(Progress, GadgetSlotsFollowTheStock) {
     for (int i = 0; i < 10; ++i) OnPlayGadgetApplied(1, data);
     EXPECT_EQ(GtQuantities->GetValueAsInteger(1), 0);
