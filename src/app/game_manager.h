@@ -9,6 +9,7 @@
 #include "ids/mode_id.h"
 #include "ids/popup_id.h"
 #include "ids/tooltip_id.h"
+#include "meta/setup/economy_setup.h"
 
 namespace sevenfold {
 
@@ -27,10 +28,10 @@ class UIManager;
 /// is over before it shows the network-error mode.
 class GameManager final : public BattleController, public IServerErrorHandler {
 public:
-    static constexpr int BET_COINS_SET = 10;
-    static constexpr int BET_GEMS_SET = 5;
-    static constexpr int BET_COINS_WON = 4;
-    static constexpr int BET_GEMS_WON = 2;
+    static constexpr int BET_COINS_SET = DataSetup::BET_COINS_SET;
+    static constexpr int BET_GEMS_SET = DataSetup::BET_GEMS_SET;
+    static constexpr int BET_COINS_WON = DataSetup::BET_COINS_WON;
+    static constexpr int BET_GEMS_WON = DataSetup::BET_GEMS_WON;
     static constexpr float RESULT_DELAY = 1;
     /// The shop's sections that the controller opens it on.
     static constexpr int SHOP_SECTION_DEALS = 0;

@@ -5,6 +5,7 @@
 
 #include "data/server/server_data.h"
 #include "meta/daily_battles.h"
+#include "meta/day_of_year.h"
 #include "meta/setup/battle_tasks_setup.h"
 #include "meta/setup/battles_setup.h"
 #include "meta/value_items.h"
@@ -107,9 +108,7 @@ void InitializeBattles() {
 
 void SetupBattles(LocalData& data) {
     const date::local_days utcDay = date::floor<date::days>(ServerData::UtcNow());
-    const date::year_month_day ymd{utcDay};
-    const int dayOfYear = (utcDay - date::local_days{ymd.year() / date::January / 1}).count() + 1;
-    const std::array<int, 3> modes = GenerateActiveBattles(dayOfYear);
+    const std::array<int, 3> modes = GenerateActiveBattles(DayOfYear(utcDay));
     for (int slot = 0; slot < BATTLE_TASK_SLOTS; ++slot)
         ActiveBattles->SetValue(modes[static_cast<std::size_t>(slot)], slot);
     if (date::floor<date::days>(data.battleTasksStartDate()) == utcDay) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/toolkit.h"
 #include "meta/avatars.h"
 #include "meta/boosts.h"
 #include "meta/economy.h"
@@ -21,8 +22,6 @@ constexpr float CURRENCY_ONLY_CHANCE = 0.25F;
 constexpr float SINGLE_ITEM_CHANCE = 0.25F;
 constexpr int COINS_ROUNDING = 25;
 constexpr int GEMS_ROUNDING = 10;
-
-int RoundUp(int value, int multiple) { return (value + multiple - 1) / multiple * multiple; }
 
 bool IsCurrencyOnly() { return TotalUserLevel->valueOf() < MINLEVEL_PRIZES || RandomValue() < CURRENCY_ONLY_CHANCE; }
 
@@ -46,8 +45,8 @@ void SetUnboxingCurrency(LocalData& data, bool restartTimer, int multiply) {
     int coins = DAILYCOINS_BASE;
     int gems = DAILYGEMS_BASE;
     if (multiply >= 2) {
-        coins = RoundUp(DAILYCOINS_BASE * multiply, COINS_ROUNDING);
-        gems = RoundUp(DAILYGEMS_BASE * multiply, GEMS_ROUNDING);
+        coins = Toolkit::RoundUp(DAILYCOINS_BASE * multiply, COINS_ROUNDING);
+        gems = Toolkit::RoundUp(DAILYGEMS_BASE * multiply, GEMS_ROUNDING);
     }
     SetElements(*UnboxCurrency, {MakeNumber(coins), MakeNumber(gems)});
     AddCurrency(CurrencyID::Coins, coins, data);

@@ -14,7 +14,4 @@ inline constexpr int OwnedNew = New | Owned;
 inline constexpr int EPIC_SHIFT = 24;
 }  // namespace ItemStatusFlag
 
-/// How many hours an item stays marked new after it was obtained.
-inline constexpr int HOURS_MARKED_NEW = 12;
-
 }  // namespace sevenfold::DataSetup

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "engine/core/host.h"
+#include "meta/day_of_year.h"
 #include "meta/progress_ratio.h"
 #include "meta/setup/user_levels_setup.h"
 
@@ -46,15 +47,12 @@ std::string GenerateUserNameSuffix() {
     using namespace std::chrono;
     const auto local = engine::Host::current().clock().local_now();
     const auto day = date::floor<date::days>(local);
-    const date::year_month_day ymd{day};
-    const date::local_days newYear{ymd.year() / date::January / 1};
-    const auto dayOfYear = (day - newYear).count() + 1;
     const date::hh_mm_ss clock{duration_cast<milliseconds>(local - day)};
     constexpr int MILLIS_MODULO = 100;
     constexpr int DIGIT_MODULO = 10;
     return fmt::format("{}{}{}{}{}", clock.subseconds().count() % MILLIS_MODULO, clock.seconds().count() % DIGIT_MODULO,
                        clock.minutes().count() % DIGIT_MODULO, clock.hours().count() % DIGIT_MODULO,
-                       dayOfYear % DIGIT_MODULO);
+                       DayOfYear(day) % DIGIT_MODULO);
 }
 
 std::string GenerateBaseUserNick() { return "Hero " + GenerateUserNameSuffix(); }

@@ -44,6 +44,7 @@ inline constexpr int GADGETNEW_AMOUNT = 2;
 inline constexpr int TIME_BASE_GPASS = 2;
 inline constexpr int TIME_BASE_DCAPS = 2;
 inline constexpr int MINLEVEL_PRIZES = 2;
+// Hours an unlocked avatar pack or gadget stays marked new.
 inline constexpr int TIME_MARK_NEW = 12;
 // Bets on a battle.
 inline constexpr int BET_COINS_SET = 10;
