@@ -32,6 +32,8 @@ void StoreTask(const TaskState& state, LocalData& data) {
     data.SetTaskState(state.setup->uid.view(), state.setup->goal, state.score, ValuesOf(state), state.start);
 }
 
+const TaskDescriptor& FindTaskDescriptor(TaskType type) { return TaskDescriptors[static_cast<std::size_t>(type)]; }
+
 const TaskTargetInfo* FindTaskTargetInfo(const TaskDescriptor& descriptor, std::string_view uid) {
     for (const TaskTargetInfo& target : descriptor.targetInfos) {
         if (target.uid == uid) return &target;
@@ -59,7 +61,7 @@ void SetTaskInfo(int idx, const TaskState* state) {
         return;
     }
     const TaskSetup& setup = *state->setup;
-    const TaskDescriptor& descriptor = TaskDescriptors[static_cast<std::size_t>(setup.type)];
+    const TaskDescriptor& descriptor = FindTaskDescriptor(setup.type);
     const std::size_t bar = descriptor.title.find('|');
     TasksTitlesL1->SetValue(descriptor.title.substr(0, bar), idx);
     TasksTitlesL2->SetValue(bar == std::string_view::npos ? std::string_view{} : descriptor.title.substr(bar + 1), idx);
@@ -135,24 +137,25 @@ const TaskSetup* GetNextTask(TaskType typeExclude) {
     return nullptr;
 }
 
+void SetTaskState(std::string_view uid, int goal, int score, const std::vector<std::string>& values, DateTime start) {
+    const TaskSetup* setup = FindTaskSetup(uid, goal);
+    if (setup == nullptr) {
+        engine::LogWarning("Task not found: {} goal: {}", uid, goal);
+        return;
+    }
+    // One quest per kind: a damaged save that holds two keeps the first.
+    const bool kindActive = std::any_of(TaskStates.begin(), TaskStates.end(),
+                                        [&](const TaskState& state) { return state.setup->type == setup->type; });
+    if (!kindActive && TaskStates.size() < static_cast<std::size_t>(NUM_ACTIVE_TASKS)) {
+        TaskStates.emplace_back(*setup, std::max(score, 0), values, start);
+    }
+}
+
 void SetupTasks(LocalData& data) {
     TaskStates.clear();
     TasksHistory.clear();
     data.EnumTasksHistory([](std::string_view uid, int goal) { TasksHistory[std::string(uid)] = goal; });
-    data.EnumTasksStates([](std::string_view uid, int goal, int score, const std::vector<std::string>& values,
-                            DateTime start) {
-        const TaskSetup* setup = FindTaskSetup(uid, goal);
-        if (setup == nullptr) {
-            engine::LogWarning("Task not found: {} goal: {}", uid, goal);
-            return;
-        }
-        // One quest per kind: a damaged save that holds two keeps the first.
-        const bool kindActive = std::any_of(TaskStates.begin(), TaskStates.end(),
-                                            [&](const TaskState& state) { return state.setup->type == setup->type; });
-        if (!kindActive && TaskStates.size() < static_cast<std::size_t>(NUM_ACTIVE_TASKS)) {
-            TaskStates.emplace_back(*setup, std::max(score, 0), values, start);
-        }
-    });
+    data.EnumTasksStates(SetTaskState);
     const bool initial = TaskStates.empty();
     while (TaskStates.size() < static_cast<std::size_t>(NUM_ACTIVE_TASKS)) {
         const TaskSetup* next = GetNextTask(TaskType::MaxValue);

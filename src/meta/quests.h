@@ -32,6 +32,8 @@ inline std::map<std::string, int, std::less<>> TasksHistory;
 
 /// Restores the completed history and the active quests, then fills up to four.
 void SetupTasks(LocalData& data);
+/// Restores one stored quest; one whose uid and goal match no table row is dropped with a warning.
+void SetTaskState(std::string_view uid, int goal, int score, const std::vector<std::string>& values, DateTime start);
 /// Counts a settled battle into the active quests; a battle that is not online has no mode and no gadgets.
 void AdvanceQuestTasks(bool victory, LocalData& data, bool online);
 /// Counts a level-up of the active hero into the level-up quests.

@@ -45,6 +45,10 @@ void OpenNextTitan(LocalData& data) {
 void SetupTitans(LocalData& data) {
     data.EnumTitansData([](int index, int state, std::string_view titan, int mode, int wins, int lost, int total,
                            int extra) { RestoreTitanData(index, state, titan, mode, wins, lost, total, extra); });
+    ValidateTitanData(data);
+}
+
+void ValidateTitanData(LocalData& data) {
     if (TitanPlayStates->GetValueAsInteger(0) == TITAN_STATE_WAIT) {
         RestoreTimerStart(*TimeTitanStart, data);
         return;

@@ -11,6 +11,9 @@ void SetupTitans(LocalData& data);
 /// Callback of the save's slot list; a slot or titan outside its table is ignored or falls back to the first titan.
 void RestoreTitanData(int index, int state, std::string_view titanId, int battleMode, int wins, int lost, int battles,
                       int extra);
+/// After the restore: while slot 0 waits, its start timer runs on from its saved start; a won prize marks the
+/// titans button.
+void ValidateTitanData(LocalData& data);
 /// A new titan challenge opens in slot 0: the titans in table order, then at random.
 void OnTitanTimeStart(LocalData& data);
 /// Pays to open the next challenge now.
