@@ -69,6 +69,11 @@ foreach(file IN LISTS sprite_files)
     if(group STREQUAL "")
         set(group Root)
     endif()
+    # A screen draws its own art between the shared controls: one page for the whole interface keeps it in few
+    # draw calls.
+    if(group MATCHES "^Sprites/UI/")
+        set(group Sprites/UI)
+    endif()
     string(MAKE_C_IDENTIFIER "${group}" key)
     list(APPEND sprite_groups ${group})
     list(APPEND sprite_group_${key} ${file})
