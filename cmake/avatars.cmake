@@ -1,5 +1,5 @@
-# The 207 player avatars are composed at build time from the portrait features (tools/avatars) and baked into one
-# atlas page like the sprites under assets/, with resource paths "Illustrations/Avatars/Avatar_N" and
+# The 207 player avatars are composed at build time from the portrait features (tools/avatars) and baked into atlas
+# pages like the sprites under assets/, with resource paths "Illustrations/Avatars/Avatar_N" and
 # "Illustrations/Avatars/Avatar_Epic_N".
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -25,4 +25,12 @@ add_custom_command(OUTPUT ${avatar_outputs}
     DEPENDS ${avatar_tool} ${PROJECT_SOURCE_DIR}/tools/avatars/features.svg ${PROJECT_SOURCE_DIR}/tools/art/look.svg
         ${PROJECT_SOURCE_DIR}/tools/art/svglib.py ${PROJECT_SOURCE_DIR}/tools/art/palette.py
     COMMENT "Composing the avatars" VERBATIM)
-sevenfold_sprite_atlas(${avatar_folder} ${avatar_root} ${avatar_files})
+# A screen shows a few avatars at a time: in pages of a few dozen, only those on screen are kept in memory.
+set(SEVENFOLD_AVATARS_PER_PAGE 24)
+list(LENGTH avatar_files avatar_count)
+math(EXPR last_page "(${avatar_count} - 1) / ${SEVENFOLD_AVATARS_PER_PAGE}")
+foreach(page RANGE ${last_page})
+    math(EXPR first "${page} * ${SEVENFOLD_AVATARS_PER_PAGE}")
+    list(SUBLIST avatar_files ${first} ${SEVENFOLD_AVATARS_PER_PAGE} page_files)
+    sevenfold_sprite_atlas(${avatar_folder}/Page_${page} ${avatar_root} ${page_files})
+endforeach()
