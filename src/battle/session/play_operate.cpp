@@ -1,5 +1,7 @@
 #include "battle/session/play_operate.h"
 
+#include <algorithm>
+
 namespace sevenfold {
 
 namespace {
@@ -43,15 +45,11 @@ NetCommand NetCommand::FromContent(const NetContent& content) {
 std::optional<CheckedCommand> CheckCommandContent(const NetContent& content) {
     const auto code = content.find(static_cast<uint8_t>(NetCommand::ContentKey::Code));
     if (code == content.end() || !std::holds_alternative<int32_t>(code->second)) return std::nullopt;
-    if (std::get<int32_t>(code->second) != static_cast<int32_t>(NetCommand::CommandCode::Operate)) {
-        return CheckedCommand{};
-    }
-    const auto data = content.find(static_cast<uint8_t>(NetCommand::ContentKey::Data));
-    if (data == content.end()) return std::nullopt;
-    const auto* values = std::get_if<std::vector<int32_t>>(&data->second);
-    if (values == nullptr || values->size() != PlayOperate::Wire{}.size()) return std::nullopt;
+    const NetCommand command = NetCommand::FromContent(content);
+    if (command.code != NetCommand::CommandCode::Operate) return CheckedCommand{};
+    if (command.data.size() != PlayOperate::Wire{}.size()) return std::nullopt;
     CheckedCommand checked{.operate = true};
-    std::copy(values->begin(), values->end(), checked.data.begin());
+    std::ranges::copy(command.data, checked.data.begin());
     const auto& d = checked.data;
     if (d[0] < 0 || d[0] >= ACTION_COUNT) return std::nullopt;
     switch (static_cast<PlayOperate::Action>(d[0])) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "battle/bot/brain_hand.h"
 #include "battle/field/play_field.h"
 #include "battle/play_random.h"
 #include "battle/replay/battle_runner.h"
@@ -255,6 +256,39 @@ TEST_F(ConnectionTest, AnOpponentWhoLeavesLosesAtTheDeadline) {
     ASSERT_TRUE(outlets.gameOver);
     EXPECT_EQ(DataSetup::PlayHandScore->GetValueAsInteger(0), 1);
     EXPECT_EQ(DataSetup::PlayHandScore->GetValueAsInteger(1), 0);
+}
+
+TEST_F(ConnectionTest, AnOpponentWhoLeavesALostBattleIsNotWaitedFor) {
+    Open(Opponent());
+    session.StartPlay();
+    Frames(60);
+    // Round 5, the opponent has played its turn, and the local side leads on its own turn.
+    DataSetup::PlayRoundNumber->SetValue(5);
+    DataSetup::PlayCounterTurns->SetValue(0, 1);
+    DataSetup::PlayHandScore->SetValue(30, 0);
+    DataSetup::PlayHandScore->SetValue(20, 1);
+    connection->Report(NetConnectStatus::OpponentLost);
+    EXPECT_FALSE(outlets.lastPopup);
+    EXPECT_TRUE(session.playField()->isPlaying());
+    EXPECT_FALSE(DataSetup::TimeWaitConnect->countdown());
+    // Level scores give the opponent its chance to come back.
+    connection->Report(NetConnectStatus::PlayContinue);
+    DataSetup::PlayHandScore->SetValue(20, 0);
+    connection->Report(NetConnectStatus::OpponentLost);
+    EXPECT_EQ(outlets.lastPopup, PopupID::ReconnectRemote);
+}
+
+TEST_F(ConnectionTest, APlayerWithOnePointMeetsABotWithoutARoom) {
+    DataSetup::TitanPlayActive->SetValue(0);
+    DataSetup::TotalPoints->SetValue(1);
+    bool roomOpened = false;
+    session.SetRoomConnectFactory([&](INetConnectHandler&, BattleMode, const std::string&, const NetProps&) {
+        roomOpened = true;
+        return std::unique_ptr<INetConnect>();
+    });
+    session.StartMatching();
+    EXPECT_FALSE(roomOpened);
+    EXPECT_NE(dynamic_cast<BrainHand*>(session.hands().B().get()), nullptr);
 }
 
 TEST_F(ConnectionTest, OperationsBeforeTheFieldWaitForIt) {
