@@ -166,6 +166,26 @@ TEST_F(Settlement, CrownsFromTheLastBoard) {
     EXPECT_EQ(BoardLastRank->valueOf(), 7);  // not a newer board
 }
 
+TEST(BoardResult, EarlyInTheUtcDayAMissingResultIsAskedForAgain) {
+    MetaGame game{At(2026, 3, 14, 1) + 30min, "UTC", testing::TestProfile()};
+    game.Start();
+    const DateTime today = DateTime{date::floor<date::days>(DeviceUtcNow())};
+    auto update = [&](DateTime lastBoard, int version) {
+        TimeBoardPrize->Cancel();
+        UpdateBoardFinal({.LastBoardRank = 7, .LastBoardDate = lastBoard, .LastBoardVersion = version}, *game.data);
+    };
+    update(today - 24h, 3);  // yesterday's board is not published yet
+    ASSERT_TRUE(TimeBoardPrize->countdown());
+    const auto left = TimeBoardPrize->GetEndTime() - LocalNow();
+    EXPECT_GE(left, 10min);
+    EXPECT_LE(left, 19min);
+    update(today, 4);
+    EXPECT_FALSE(TimeBoardPrize->countdown());
+    game.clock().Jump(30min);  // 02:00
+    update(today - 24h, 4);
+    EXPECT_FALSE(TimeBoardPrize->countdown());
+}
+
 TEST_F(Settlement, LeaderboardPages) {
     const std::vector<services::LeaderboardEntry> page{
         {.position = 0, .player_id = "a", .display_name = "Ann", .avatar_url = "", .stat_value = 900},
