@@ -13,8 +13,12 @@ bool OnBoard(int x, int y) { return x >= 0 && x < SIZE && y >= 0 && y < SIZE; }
 
 InputControl::InputControl(const BoardPointer* pointer, IInputHandler& handler)
     : m_pointer(pointer), m_handler(&handler) {
-    if (m_pointer != nullptr) m_dragPixelDist = static_cast<int>(HALF_CELL * m_pointer->PixelsPerItem());
+    MeasureDragDistance();
     Reset();
+}
+
+void InputControl::MeasureDragDistance() {
+    if (m_pointer != nullptr) m_dragPixelDist = static_cast<int>(HALF_CELL * m_pointer->PixelsPerItem());
 }
 
 std::optional<Point> InputControl::PixelToLogic(glm::vec2 pixel) const {
@@ -47,6 +51,8 @@ void InputControl::OnUpdate() {
 
 void InputControl::OnPress(glm::vec2 pixel) {
     Reset();
+    // The window may have been resized since the last gesture: half a cell is measured anew for each one.
+    MeasureDragDistance();
     m_pressPixelX = static_cast<int>(pixel.x);
     m_pressPixelY = static_cast<int>(pixel.y);
     if (const auto cell = PixelToLogic(pixel)) {

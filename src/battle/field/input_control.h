@@ -22,6 +22,7 @@ public:
     std::optional<Point> PixelToLogic(glm::vec2 pixel) const;
 
 private:
+    void MeasureDragDistance();
     void OnPress(glm::vec2 pixel);
     void OnRelease(glm::vec2 pixel);
     void OnDrag(glm::vec2 pixel);

@@ -10,16 +10,18 @@ namespace {
 
 constexpr float CELL = 100.0f;
 
-/// A pointer over a board whose cell (0, 0) is centred at pixel (50, 50), 100 pixels a cell.
+/// A pointer over a board whose cell (0, 0) is centred at pixel (50, 50), 100 pixels a cell unless the window is
+/// resized.
 class FakePointer : public BoardPointer {
 public:
     bool pressed() const override { return state == 1; }
     bool released() const override { return state == 3; }
     bool held() const override { return state == 2; }
     glm::vec2 pixel() const override { return at; }
-    glm::vec2 PixelToBoard(glm::vec2 p) const override { return (p - glm::vec2(50, 50)) / CELL; }
-    float PixelsPerItem() const override { return CELL; }
+    glm::vec2 PixelToBoard(glm::vec2 p) const override { return (p - glm::vec2(50, 50)) / cell; }
+    float PixelsPerItem() const override { return cell; }
 
+    float cell = CELL;
     int state = 0;
     glm::vec2 at{};
 };
@@ -40,7 +42,7 @@ class InputControlTest : public ::testing::Test {
 protected:
     void Step(int state, glm::vec2 cell) {
         pointer.state = state;
-        pointer.at = glm::vec2(50, 50) + cell * CELL;
+        pointer.at = glm::vec2(50, 50) + cell * pointer.cell;
         input.OnUpdate();
     }
     FakePointer pointer;
@@ -72,6 +74,20 @@ TEST_F(InputControlTest, RefusesWhatIsNoGesture) {
     Step(1, {-1, 2});
     Step(3, {-1, 2});
     EXPECT_EQ(handler.log, (std::vector<std::string>{"swap 3343", "cancel 63"}));
+}
+
+TEST_F(InputControlTest, HalfACellIsMeasuredAtEachPress) {
+    // The window shrinks to half its size after the battle began; a drag of 0.6 cell still swaps.
+    pointer.cell = CELL / 2;
+    Step(1, {3, 3});
+    Step(2, {3.6f, 3});
+    // And grows again: 0.3 cell is no swap yet.
+    pointer.cell = CELL * 2;
+    Step(1, {3, 3});
+    Step(2, {3, 3.3f});
+    EXPECT_EQ(handler.log.size(), 1u);
+    Step(2, {3, 3.6f});
+    EXPECT_EQ(handler.log, (std::vector<std::string>{"swap 3343", "swap 3334"}));
 }
 
 }  // namespace
