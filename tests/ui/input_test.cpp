@@ -30,6 +30,15 @@ constexpr const char* SCREENS = R"(
           <object name="All"><Rect anchors="0 0.5 0 0.5" pivot="0 0.5" position="200 0" size="100 60"/></object>
         </object>
       </object>
+      <object name="Split"><Rect anchors="0.5 0 0.5 0" pivot="0.5 0" position="0 300" size="400 60"/>
+        <object name="Strip"><Rect stretch="0 0 0 0"/>
+          <object name="Selector"><Rect anchors="0 0 0.25 1" size="0 0"/></object>
+          <object name="A"><Rect anchors="0 0 0.25 1" size="0 0"/></object>
+          <object name="B"><Rect anchors="0.25 0 0.5 1" size="0 0"/></object>
+          <object name="C"><Rect anchors="0.5 0 0.75 1" size="0 0"/></object>
+          <object name="D"><Rect anchors="0.75 0 1 1" size="0 0"/></object>
+        </object>
+      </object>
     </object>
     <object name="Screen_Popup"><Canvas/><Rect stretch="0 0 0 0"/>
       <object name="Ok"><Rect anchors="0.5 0.5 0.5 0.5" position="0 -300" size="200 80"/></object>
@@ -48,6 +57,7 @@ protected:
             UIControl::Create<UIButton>("Over").SetId(play).InitDataIndex(8);
             tabs = &UIControl::Create<UITabSelector>("Tabs", tab);
             tabs->SetId(tabPicked);
+            split = &UIControl::Create<UITabSelector>("Split", splitTab);
             main->SetSwipeAction(InputSwipe::Down, swipe, 30);
             main->SetSwipeAction(InputSwipe::Left, swipe, 10);
             main->SetSwipeAction(InputSwipe::Up, swipe, 20);
@@ -71,6 +81,8 @@ protected:
     UIScreen* main = nullptr;
     UIScreen* popup = nullptr;
     UITabSelector* tabs = nullptr;
+    UITabSelector* split = nullptr;
+    std::shared_ptr<DataInt> splitTab = std::make_shared<DataInt>(0);
     std::shared_ptr<DataInt> tab = std::make_shared<DataInt>(0);
 
     void Listen() {
@@ -168,6 +180,23 @@ TEST_F(InputTest, TheTabStripPicksByTheSectionsLeftEdgesAndFollowsItsValue) {
     tab->SetValue(7);
     EXPECT_EQ(tabs->state(), 2);
     EXPECT_THAT(fired, ElementsAre("tab 2"));
+}
+
+// Tabs that share the strip by their anchors, all at the anchored position 0: the selector still goes over the one
+// picked, by a tap or by the value.
+TEST_F(InputTest, TheSelectorStandsOverTabsPlacedByTheirAnchors) {
+    const auto left = [&](const char* name) {
+        return ScreenRect(std::string("Root Canvas/Screen_Main/Split/Strip/") + name).min().x;
+    };
+    Tap(ScreenRect("Root Canvas/Screen_Main/Split/Strip/C").center());
+    EXPECT_EQ(splitTab->valueOf(), 2);
+    runner.RunFor(1);
+    EXPECT_NEAR(left("Selector"), left("C"), 0.5f);
+    splitTab->SetValue(3);
+    runner.RunFor(1);
+    EXPECT_NEAR(left("Selector"), left("D"), 0.5f);
+    EXPECT_NEAR(ScreenRect("Root Canvas/Screen_Main/Split/Strip/Selector").width(),
+                ScreenRect("Root Canvas/Screen_Main/Split/Strip/D").width(), 0.5f);
 }
 
 }  // namespace

@@ -31,6 +31,17 @@ void UITabSelector::OnInitialize() {
 
 int UITabSelector::Clamped(int tab) const { return std::clamp(tab, 0, std::max(int(m_sections.size()) - 1, 0)); }
 
+float UITabSelector::SelectorX(int tab) const {
+    // Tabs may be placed by their anchors or by their positions: the selector's left edge goes onto the tab's, both
+    // measured from the strip's left edge.
+    const engine::RectTransform& section = *m_sections[size_t(Clamped(tab))];
+    const engine::Object* strip = m_selector->object().parent();
+    const auto* stripRect = strip ? strip->GetComponent<engine::RectTransform>() : nullptr;
+    const float width = stripRect ? stripRect->rect().width() : 0;
+    const float edge = width * (section.anchor_min().x - m_selector->anchor_min().x) + section.offset_min().x;
+    return m_selector->anchored_position().x + edge - m_selector->offset_min().x;
+}
+
 void UITabSelector::SetTransit(bool inTransit) {
     m_inTransit = inTransit;
     SuspendWork(engine::Work::Update, !inTransit);
@@ -47,9 +58,8 @@ void UITabSelector::OnDisable() { SuspendWork(engine::Work::LayoutComplete, true
 void UITabSelector::LayoutComplete() {
     SuspendWork(engine::Work::LayoutComplete, true);
     if (!m_selector || m_sections.empty()) return;
-    const engine::RectTransform& section = *m_sections[size_t(Clamped(m_state))];
-    m_selector->anchored_position({section.anchored_position().x, m_selector->anchored_position().y});
-    m_selector->SetSize(0, section.rect().width());
+    m_selector->SetSize(0, m_sections[size_t(Clamped(m_state))]->rect().width());
+    m_selector->anchored_position({SelectorX(m_state), m_selector->anchored_position().y});
     SetTransit(false);
 }
 
@@ -90,8 +100,8 @@ void UITabSelector::Click(const glm::vec3& world) {
 }
 
 void UITabSelector::StartTransit() {
-    if (m_sections.empty()) return;
-    m_transitX = m_sections[size_t(Clamped(m_state))]->anchored_position().x;
+    if (m_sections.empty() || !m_selector) return;
+    m_transitX = SelectorX(m_state);
     m_velocity = 0;
     SetTransit(true);
 }

@@ -32,6 +32,8 @@ protected:
 
 private:
     int Clamped(int tab) const;
+    /// The selector's anchored x that puts it over the tab.
+    float SelectorX(int tab) const;
     void Click(const glm::vec3& world);
     void StartTransit();
     void SetTransit(bool inTransit);

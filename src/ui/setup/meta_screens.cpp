@@ -121,11 +121,13 @@ UIScreen& DeclareShop(UIManager& manager) {
     const std::string clip = "holderMain/Viewport";
     const Rows content = s.Within("holderMain/Viewport/Content/");
     const Rows gifts = content.Within("holderPair_Gifts/");
-    gifts.Add<UIText>("element_1/txtFooter", TimeGetPresent, Running());
+    gifts.Add<UIHolder>("element_1/txtFooter", TimeGetPresent, Running());
+    gifts.Add<UIText>("element_1/txtFooter/Text", TimeGetPresent);
     gifts.Add<UIHolder>("element_1/Active", TimeGetPresent, Stopped());
     gifts.Add<UIAnimation>("element_1/imageHolder/Image", TimeGetPresent, Stopped()).SetAutoRestore();
     gifts.Add<UIClippedButton>("element_1", E::ShopGiftBox).SetClipRect(clip);
-    gifts.Add<UIText>("element_2/txtFooter", TimeGetPass, Running());
+    gifts.Add<UIHolder>("element_2/txtFooter", TimeGetPass, Running());
+    gifts.Add<UIText>("element_2/txtFooter/Text", TimeGetPass);
     gifts.Add<UIHolder>("element_2/Active", TimeGetPass, Stopped());
     gifts.Add<UIAnimation>("element_2/imageHolder/Image", TimeGetPass, Stopped()).SetAutoRestore();
     gifts.Add<UIClippedButton>("element_2", E::ShopBattlePass).SetClipRect(clip);
