@@ -3,7 +3,7 @@
 // (timed, without the rasteriser); battle frames are then rendered as well (timed, rasteriser included).
 //
 //   frame_cpu_p99_ms   99th percentile of the battle's frames, update, layout and batching
-//   frame_fill_ratio   median rendered battle frame over one full-screen blended quad
+//   frame_fill_ratio   median rendered battle frame over one full-screen blended quad, rendered after each
 //   draw_calls_max     the renderer's draw calls in the busiest battle frame
 //   idle_allocations   heap allocations in the median frame on the hub and on a board waiting for a move (the
 //                      larger of the two, each printed too)
@@ -41,7 +41,6 @@ using Clock = std::chrono::steady_clock;
 using sevenfold::ModeId;
 
 constexpr glm::ivec2 SIZE{540, 1080};
-constexpr int REFERENCE_FRAMES = 200;
 constexpr int IDLE_FRAMES = 240;
 constexpr float SETTLE_SECONDS = 3;
 constexpr float SCREEN_SECONDS = 2;
@@ -84,14 +83,11 @@ struct Raster {
 };
 
 // One quad over the whole picture, half transparent, seen by the battle's camera.
-double ReferenceMs(Raster& raster, const engine::Camera& camera) {
-    engine::DrawList list;
+void FullScreenQuad(const engine::Camera& camera, engine::DrawList& list) {
+    list.Clear();
     list.camera = camera;
     const glm::vec2 half{camera.half_height * float(SIZE.x) / float(SIZE.y), camera.half_height};
     list.Add(engine::Quad::Rect(camera.center - half, camera.center + half, 0, {0, 0, 1, 1}, {1, 1, 1, 0.5f}));
-    std::vector<double> times;
-    for (int i = 0; i < REFERENCE_FRAMES; ++i) times.push_back(raster.Render(list));
-    return Median(times);
 }
 
 void Stop(playtest::GameDriver& game, std::string_view what) {
@@ -136,8 +132,10 @@ void MeasureGame() {
     bool inBattle = false;
     std::vector<double> battleMs;
     std::vector<double> renderMs;
+    // The reference is rendered after each battle frame, so that both meet the same load on a shared machine.
+    std::vector<double> referenceMs;
+    engine::DrawList reference;
     int drawCalls = 0;
-    engine::Camera battleCamera;
     game.Probe({.before =
                     [&] {
                         allocationsBefore = Allocations();
@@ -153,7 +151,8 @@ void MeasureGame() {
                         battleMs.push_back(lastMs);
                         renderMs.push_back(raster.Render(list));
                         drawCalls = std::max(drawCalls, raster.renderer->stats().draw_calls);
-                        battleCamera = list.camera;
+                        FullScreenQuad(list.camera, reference);
+                        referenceMs.push_back(raster.Render(reference));
                     }});
 
     // The first start, to the tutorial battle's first move.
@@ -201,7 +200,7 @@ void MeasureGame() {
     if (!game.errors().empty()) Stop(game, "the game logged an error");
     std::sort(battleMs.begin(), battleMs.end());
     Report("frame_cpu_p99_ms", battleMs.empty() ? 0 : battleMs[battleMs.size() * 99 / 100]);
-    Report("frame_fill_ratio", Median(renderMs) / ReferenceMs(raster, battleCamera));
+    Report("frame_fill_ratio", Median(renderMs) / Median(referenceMs));
     Report("frame_render_ms", Median(renderMs));
     Report("draw_calls_max", drawCalls);
     const uint64_t hub = Median(hubAllocations);
