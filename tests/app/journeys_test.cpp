@@ -7,19 +7,27 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "app/game_connection.h"
 #include "app/game_main.h"
 #include "app/game_manager.h"
+#include "data/save/local_data.h"
+#include "data/values/data_int.h"
+#include "engine/core/host.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/object.h"
 #include "ids/mode_id.h"
+#include "meta/setup/economy_setup.h"
+#include "meta/setup/shop_setup.h"
 #include "meta/values.h"
 #include "server/embedded_server.h"
 #include "tools/playtest/driver/game_driver.h"
@@ -127,6 +135,27 @@ std::string Seen(GameDriver& game) {
 bool IsResult(int mode) {
     return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
            mode == int(ModeId::TitanDefeat);
+}
+
+// Changes the saved progress of a profile whose game is not running, as the days of play that the change stands for
+// would have left it.
+void Prepare(const fs::path& profile, const std::function<void(LocalData&)>& change) {
+    const GameDriver::Settings defaults;
+    engine::Host host({.clock = engine::Clock(std::chrono::time_point_cast<std::chrono::seconds>(defaults.start),
+                                              date::locate_zone(defaults.zone)),
+                       .profile = profile,
+                       .app_version = "1.0"});
+    DataInt music, sound, notify, howPlay;
+    LocalData data({.generateBaseUserNick = [] { return std::string("Hero 1"); },
+                    .settingMusicOn = &music,
+                    .settingSoundOn = &sound,
+                    .settingNotifyOn = &notify,
+                    .howPlayOpened = &howPlay});
+    data.LoadPrefs();
+    data.LoadSetup();
+    change(data);
+    data.MarkModifiedSetup();
+    data.Validate();
 }
 
 class Journey : public ::testing::Test {
@@ -503,6 +532,113 @@ TEST_F(Journey, RelaunchAfterTwelveHours) {
         game.RunUntil([&] { return game.relaunched(); }, 3);
         EXPECT_EQ(game.relaunched(), relaunch) << away.count();
     }
+}
+
+// --- Purchases -------------------------------------------------------------------------------------------------
+
+// The shop's section tabs, left to right: deals, gadgets, boosts, coins, gems.
+bool TapShopTab(GameDriver& game, int tab) {
+    const auto strip = game.FindTarget("menuTabs/tabSelect");
+    if (!strip) return false;
+    engine::Object& tabs = strip->control->object().child(0);
+    if (size_t(tab) + 1 >= tabs.child_count()) return false;
+    const auto* rect = tabs.child(size_t(tab) + 1).GetComponent<engine::RectTransform>();
+    const glm::vec2 centre = rect->rect().center();
+    game.TapAt(game.ToScreen(rect->transform().TransformPoint({centre.x, centre.y, 0})));
+    // The content glides to the section.
+    game.Frames(SETTLE_FRAMES);
+    return true;
+}
+
+struct Purse {
+    int coins = 0;
+    int gems = 0;
+};
+
+Purse Held() { return {DataSetup::TotalCoins->valueOf(), DataSetup::TotalGems->valueOf()}; }
+
+// A player rich from weeks of play buys each of the shop's items in turn, and a deal; each costs what its card says
+// and shows what was bought; back in the shop, the next.
+TEST_F(Journey, EachShopPurchase) {
+    constexpr int RICH = 20000;
+    const fs::path profile = Hub("shop");
+    Prepare(profile, [](LocalData& data) {
+        data.userTotalCoins(RICH);
+        data.userTotalGems(RICH);
+    });
+    GameDriver game({.seed = 17, .profile = profile});
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+    ASSERT_EQ(Held().coins, RICH);
+    ASSERT_TRUE(TapWhenShown(game, "holder_footer/menu/element_1"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Shop), 5));
+
+    // The items by their row in the shop's table, with the tab that brings each into view.
+    constexpr std::array<int, DataSetup::SHOP_OPTIONS_COUNT> TAB = {1, 1, 2, 2, 3, 3, 3, 3};
+    constexpr std::array<const char*, DataSetup::SHOP_OPTIONS_COUNT> CARD = {
+        "holderPair_1/element_1",       "holderPair_1/element_2",       "holderPair_2/element_1",
+        "holderPair_2/element_2",       "holderPair_Coins_1/element_1", "holderPair_Coins_1/element_2",
+        "holderPair_Coins_2/element_1", "holderPair_Coins_2/element_2"};
+    for (int k = 0; k < DataSetup::SHOP_OPTIONS_COUNT; ++k) {
+        const DataSetup::ShopOption& option = DataSetup::ShopOptions[size_t(k)];
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(TapShopTab(game, TAB[size_t(k)]));
+        const Purse before = Held();
+        ASSERT_TRUE(TapWhenShown(game, std::string("Viewport/Content/") + CARD[size_t(k)])) << Seen(game);
+        ASSERT_TRUE(game.RunUntil([&] { return game.mode() != int(ModeId::Shop); }, 5));
+        const bool coins = option.costType == DataSetup::CurrencyID::Coins;
+        EXPECT_EQ(Held().gems, before.gems - (coins ? 0 : option.costAmount));
+        if (option.type == DataSetup::ShopOptionType::Coins) {
+            EXPECT_EQ(Held().coins, before.coins + option.value);
+        } else {
+            EXPECT_EQ(Held().coins, before.coins - (coins ? option.costAmount : 0));
+        }
+        ASSERT_TRUE(TapToLeave(game, "Screen_TapContinue")) << Seen(game);
+        for (int round = 0; round < TAP_ROUNDS && game.mode() != int(ModeId::Shop); ++round) {
+            if (!TapWhenShown(game, "Screen_TapContinue", 2)) TapWhenShown(game, "tapArea", 1);
+        }
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Shop), 5)) << Seen(game);
+    }
+    // The boosts run now.
+    EXPECT_TRUE(DataSetup::TimeGoldBag->countdown());
+    EXPECT_TRUE(DataSetup::TimeGoldPass->countdown());
+
+    // A deal: gone from its slot once bought.
+    ASSERT_TRUE(TapShopTab(game, 0));
+    const Purse before = Held();
+    const int variant = DataSetup::ShopDealOptions->GetValueAsInteger(0);
+    ASSERT_GE(variant, 0);
+    ASSERT_TRUE(TapWhenShown(game, "holderPair_Deals/element_1")) << Seen(game);
+    ASSERT_TRUE(game.RunUntil([&] { return game.mode() != int(ModeId::Shop); }, 5));
+    EXPECT_EQ(Held().gems, before.gems - DataSetup::ShopVariants[size_t(variant)].costAmount);
+    EXPECT_EQ(DataSetup::ShopDealOptions->GetValueAsInteger(0), -1);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
+// A player with no coins and no gems (all spent) taps what each currency buys: the shop opens on that currency and
+// nothing is taken.
+TEST_F(Journey, AShortageOfEachCurrencyOpensTheShopOnIt) {
+    const fs::path profile = Hub("poor");
+    Prepare(profile, [](LocalData& data) {
+        data.userTotalCoins(0);
+        data.userTotalGems(0);
+    });
+    GameDriver game({.seed = 18, .profile = profile});
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+    ASSERT_TRUE(TapWhenShown(game, "holder_footer/menu/element_1"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Shop), 5));
+    // A gadget pack costs coins, a coin chest costs gems.
+    for (const auto& [tab, card, section] : {std::tuple{1, "holderPair_1/element_1", GameManager::SHOP_SECTION_COINS},
+                                             std::tuple{3, "holderPair_Coins_1/element_1", GameManager::SHOP_SECTION_GEMS}}) {
+        SCOPED_TRACE(card);
+        ASSERT_TRUE(TapShopTab(game, tab));
+        ASSERT_TRUE(TapWhenShown(game, std::string("Viewport/Content/") + card)) << Seen(game);
+        game.Frames(SETTLE_FRAMES);
+        EXPECT_EQ(game.mode(), int(ModeId::Shop));
+        EXPECT_EQ(DataSetup::ShopSectionIdx->valueOf(), section);
+        EXPECT_EQ(Held().coins, 0);
+        EXPECT_EQ(Held().gems, 0);
+    }
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
 }
 
 }  // namespace
