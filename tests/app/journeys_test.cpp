@@ -27,6 +27,7 @@
 #include "engine/scene/object.h"
 #include "ids/mode_id.h"
 #include "meta/setup/economy_setup.h"
+#include "meta/setup/heroes_setup.h"
 #include "meta/setup/shop_setup.h"
 #include "meta/values.h"
 #include "server/embedded_server.h"
@@ -639,6 +640,52 @@ TEST_F(Journey, AShortageOfEachCurrencyOpensTheShopOnIt) {
         EXPECT_EQ(Held().gems, 0);
     }
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
+// --- Heroes ------------------------------------------------------------------------------------------------------
+
+// The hero at the hub has the points of many battles: the level-up costs coins and raises the level; without the
+// coins the shop opens on coins; at the top level there is no level-up to press.
+TEST_F(Journey, HeroUpgrade) {
+    constexpr int MANY_POINTS = 100000;
+    constexpr int PLENTY = 50000;
+    struct Case {
+        const char* name;
+        int coins;
+        int level;
+    };
+    for (const Case& c : {Case{"upgrade", PLENTY, 1}, Case{"no coins", 0, 1},
+                          Case{"top level", PLENTY, DataSetup::HERO_MAXLEVEL}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path profile = Hub(std::string("hero-") + c.name);
+        Prepare(profile, [&](LocalData& data) {
+            data.userTotalCoins(c.coins);
+            data.SetHeroPoints("H01", MANY_POINTS);
+            data.SetHeroLevel("H01", c.level);
+        });
+        GameDriver game({.seed = 19, .profile = profile});
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+        ASSERT_TRUE(TapWhenShown(game, "holder_info/root/btnHeroInfo"));
+        ASSERT_TRUE(game.WaitMode(int(ModeId::HeroInfo), 5)) << Seen(game);
+        const bool pressed = TapWhenShown(game, "btn_LevelUp/Enabled", 2);
+        game.Frames(SETTLE_FRAMES);
+        if (c.level == DataSetup::HERO_MAXLEVEL) {
+            EXPECT_FALSE(pressed);
+            EXPECT_EQ(game.mode(), int(ModeId::HeroInfo));
+            EXPECT_EQ(Held().coins, c.coins);
+        } else if (c.coins == 0) {
+            ASSERT_TRUE(pressed) << Seen(game);
+            EXPECT_EQ(game.mode(), int(ModeId::Shop));
+            EXPECT_EQ(DataSetup::ShopSectionIdx->valueOf(), GameManager::SHOP_SECTION_COINS);
+            EXPECT_EQ(DataSetup::AHO_Level->GetValueAsInteger(), c.level);
+        } else {
+            ASSERT_TRUE(pressed) << Seen(game);
+            EXPECT_EQ(game.mode(), int(ModeId::HeroUpgrade));
+            EXPECT_EQ(DataSetup::AHO_Level->GetValueAsInteger(), c.level + 1);
+            EXPECT_LT(Held().coins, c.coins);
+        }
+        EXPECT_EQ(game.errors(), std::vector<std::string>{});
+    }
 }
 
 }  // namespace
