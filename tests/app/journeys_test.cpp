@@ -688,5 +688,53 @@ TEST_F(Journey, HeroUpgrade) {
     }
 }
 
+// --- Titans ------------------------------------------------------------------------------------------------------
+
+// A titan challenge that a day of duels has brought to two wins and three losses: the player buys the extra duel,
+// loses it (standing idle), closes the lost challenge, and pays to meet the next titan without the eight hours' wait.
+TEST_F(Journey, TitanExtraDuelAndForcedStart) {
+    constexpr int COINS = 1000;
+    const auto cost = [](int element) { return DataSetup::EconomyElements[size_t(element)].acquireCost[0]; };
+    const fs::path profile = Hub("titan");
+    Prepare(profile, [](LocalData& data) {
+        data.userTotalCoins(COINS);
+        data.SetTitanData(0, DataSetup::TITAN_STATE_ASK, "T01", 0, 2, 3, 0, 0);
+    });
+    GameDriver game({.seed = 20, .profile = profile});
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+    ASSERT_TRUE(TapWhenShown(game, "content1/btn_Titans"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TitanWorlds), 5)) << Seen(game);
+    ASSERT_TRUE(TapWhenShown(game, "assembly_1/press"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TitanOpponent), 5)) << Seen(game);
+    ASSERT_TRUE(TapWhenShown(game, "stateAsk/holderButtons/btn_Buy")) << Seen(game);
+    EXPECT_EQ(Held().coins, COINS - cost(DataSetup::EconomyId::ExtraDuel));
+    EXPECT_EQ(DataSetup::TitanActiveExtra->GetValueAsInteger(), 1);
+
+    ASSERT_TRUE(game.RunUntil([&] { return IsResult(game.mode()); }, BATTLE_WAIT)) << game.mode();
+    EXPECT_EQ(game.mode(), int(ModeId::TitanDefeat));
+    EXPECT_EQ(DataSetup::TitanPlayLost->GetValueAsInteger(0), 4);
+    // Two wins and four losses: lost, and no second offer.
+    EXPECT_EQ(DataSetup::TitanPlayStates->GetValueAsInteger(0), DataSetup::TITAN_STATE_OVER);
+    ASSERT_TRUE(TapToLeave(game, "Screen_TapContinue")) << Seen(game);
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TitanOpponent), 10)) << Seen(game);
+    EXPECT_FALSE(game.FindTarget("stateAsk/holderButtons/btn_Buy"));
+    ASSERT_TRUE(TapWhenShown(game, "states/stateOver")) << Seen(game);
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), 5)) << Seen(game);
+    EXPECT_EQ(DataSetup::TitanPlayStates->GetValueAsInteger(0), DataSetup::TITAN_STATE_WAIT);
+    EXPECT_TRUE(DataSetup::TimeTitanStart->countdown());
+
+    const int coins = Held().coins;
+    ASSERT_TRUE(TapWhenShown(game, "content1/btn_Titans"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TitanWaitStart), 5)) << Seen(game);
+    ASSERT_TRUE(TapWhenShown(game, "btn_Buy")) << Seen(game);
+    game.Frames(SETTLE_FRAMES);
+    EXPECT_EQ(Held().coins, coins - cost(DataSetup::EconomyId::TitanStart));
+    EXPECT_FALSE(DataSetup::TimeTitanStart->countdown());
+    // The next titan of the table, its challenge open.
+    EXPECT_EQ(DataSetup::TitanPlayStates->GetValueAsInteger(0), DataSetup::TITAN_STATE_PLAY);
+    EXPECT_EQ(DataSetup::TitanPlayIndex->GetValueAsInteger(0), 1);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace sevenfold
