@@ -6,8 +6,8 @@
 
 #include <unistd.h>
 
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -22,8 +22,8 @@
 #include "app/game_manager.h"
 #include "data/save/local_data.h"
 #include "data/values/data_int.h"
-#include "engine/core/host.h"
 #include "engine/canvas/rect_transform.h"
+#include "engine/core/host.h"
 #include "engine/scene/object.h"
 #include "ids/mode_id.h"
 #include "meta/setup/economy_setup.h"
@@ -628,8 +628,9 @@ TEST_F(Journey, AShortageOfEachCurrencyOpensTheShopOnIt) {
     ASSERT_TRUE(TapWhenShown(game, "holder_footer/menu/element_1"));
     ASSERT_TRUE(game.WaitMode(int(ModeId::Shop), 5));
     // A gadget pack costs coins, a coin chest costs gems.
-    for (const auto& [tab, card, section] : {std::tuple{1, "holderPair_1/element_1", GameManager::SHOP_SECTION_COINS},
-                                             std::tuple{3, "holderPair_Coins_1/element_1", GameManager::SHOP_SECTION_GEMS}}) {
+    for (const auto& [tab, card, section] :
+         {std::tuple{1, "holderPair_1/element_1", GameManager::SHOP_SECTION_COINS},
+          std::tuple{3, "holderPair_Coins_1/element_1", GameManager::SHOP_SECTION_GEMS}}) {
         SCOPED_TRACE(card);
         ASSERT_TRUE(TapShopTab(game, tab));
         ASSERT_TRUE(TapWhenShown(game, std::string("Viewport/Content/") + card)) << Seen(game);
@@ -654,8 +655,8 @@ TEST_F(Journey, HeroUpgrade) {
         int coins;
         int level;
     };
-    for (const Case& c : {Case{"upgrade", PLENTY, 1}, Case{"no coins", 0, 1},
-                          Case{"top level", PLENTY, DataSetup::HERO_MAXLEVEL}}) {
+    for (const Case& c :
+         {Case{"upgrade", PLENTY, 1}, Case{"no coins", 0, 1}, Case{"top level", PLENTY, DataSetup::HERO_MAXLEVEL}}) {
         SCOPED_TRACE(c.name);
         const fs::path profile = Hub(std::string("hero-") + c.name);
         Prepare(profile, [&](LocalData& data) {
