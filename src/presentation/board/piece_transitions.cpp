@@ -456,7 +456,10 @@ ItemView::StepSequence ItemView::ShakeFallDown() {
 }
 
 ItemView::StepSequence ItemView::Shake(float ratio) {
-    const float shakeX = ratio * Random(0.1f, 0.2f) * (Random(0, 1) < 0.5f ? -1.0f : 1.0f);
+    // One draw a statement: the operands of one expression may be evaluated in any order.
+    const float width = Random(0.1f, 0.2f);
+    const float side = Random(0, 1) < 0.5f ? -1.0f : 1.0f;
+    const float shakeX = ratio * width * side;
     const float shakeY = ratio * Random(0.2f, 0.5f);
     for (float t = 0; t < SHAKE_TIME;) {
         t += FrameTime();
