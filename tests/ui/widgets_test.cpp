@@ -2,6 +2,7 @@
 
 #include "data/values/data_int.h"
 #include "data/values/data_step.h"
+#include "engine/animation/animation.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/controls/ui_sliding_pointer.h"
 #include "ui/widgets/ui_progress.h"
@@ -31,6 +32,7 @@ constexpr const char* SCREEN = R"(
         <object name="Number"><Rect/><Text/></object></object>
       <object name="Ring"><Rect size="10 10"/><UIRoundStepper limit="5"/>
         <object name="Fill"><Rect/><Image fill="radial"/></object><object name="Text"><Rect/><Text/></object></object>
+      <object name="Pulse"><Rect size="10 10"/><Animation clips="UI/Templates/Clips/Pulse"/><UIAnimatePulse/></object>
       <object name="Pointer"><Rect size="10 10"/><UISlidingPointer targets="Root Canvas/Screen_Widgets/Targets"/></object>
       <object name="Targets"><object name="T0" position="-200 0 0"/><object name="T1" position="0 0 0"/>
         <object name="T2" position="300 0 0"/></object>
@@ -48,6 +50,7 @@ TEST_F(WidgetsTest, WidgetsPlacedInTheSceneShowWhatTheirControlsFeedThem) {
     auto rung = std::make_shared<DataInt>(2);
     auto ring = std::make_shared<DataInt>(7);
     auto target = std::make_shared<DataInt>(0);
+    auto beat = std::make_shared<DataInt>(0);
     UIRelativeProgress* bar = nullptr;
     Declare([&](UIManager& ui) {
         UIScreen& screen = ui.CreateScreen("Screen_Widgets");
@@ -58,6 +61,7 @@ TEST_F(WidgetsTest, WidgetsPlacedInTheSceneShowWhatTheirControlsFeedThem) {
         UIControl::Create<UIValueProvider>("Ladder", rung);
         UIControl::Create<UIValueProvider>("Ring", ring);
         UIControl::Create<UISetPointer>("Pointer", target);
+        UIControl::Create<UIValueProvider>("Pulse", beat);
         UIControl::EndSetupScreen();
         ui.AddMode(0).AddScreen(screen, -1);
     });
@@ -91,6 +95,14 @@ TEST_F(WidgetsTest, WidgetsPlacedInTheSceneShowWhatTheirControlsFeedThem) {
 
     EXPECT_EQ(At("Ring/Text").GetComponent<engine::Text>()->text(), "5/5");
     EXPECT_FLOAT_EQ(At("Ring/Fill").GetComponent<engine::SpriteImage>()->fill_amount(), 1);
+
+    // A pulse beats once for each value above 0, even with a looping clip.
+    auto& pulse = *At("Pulse").GetComponent<engine::Animation>();
+    EXPECT_FALSE(pulse.is_playing());
+    beat->SetValue(3);
+    EXPECT_TRUE(pulse.is_playing());
+    runner.RunFor(pulse.default_clip()->length + 0.1f);
+    EXPECT_FALSE(pulse.is_playing());
 
     target->SetValue(2);
     runner.RunFor(1);

@@ -62,19 +62,19 @@ void Animation::Stop() {
 }
 
 void Animation::Sample(float time) {
-    if (m_playing) Apply(WrapTime(time, m_playing->length, m_playing->wrap));
+    if (m_playing) Apply(WrapTime(time, m_playing->length, WrapOf(*m_playing)));
 }
 
 void Animation::Update() {
     if (!m_playing) return;
     m_time += scene().delta_time() * speed;
     const Clip& clip = *m_playing;
-    if ((clip.wrap == WrapMode::Once) && m_time >= clip.length) {
+    if (WrapOf(clip) == WrapMode::Once && m_time >= clip.length) {
         Apply(clip.length);
         Stop();
         return;
     }
-    Apply(WrapTime(m_time, clip.length, clip.wrap));
+    Apply(WrapTime(m_time, clip.length, WrapOf(clip)));
 }
 
 void Animation::Bind(const Clip& clip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     /// Plays the default clip whenever the component is enabled.
     bool play_automatically = true;
     float speed = 1;
+    /// The wrap mode every clip plays with instead of its own, for an owner that wants a looping clip played once.
+    std::optional<WrapMode> wrap;
 
     static void Register();
 
@@ -52,6 +55,7 @@ private:
         Weak<Component> tinted_component;
         Tinted* tinted = nullptr;
     };
+    WrapMode WrapOf(const Clip& clip) const { return wrap.value_or(clip.wrap); }
     void Bind(const Clip& clip);
     void Apply(float time);
 

@@ -43,7 +43,10 @@ void UICharger::Register() { engine::ComponentTypes::Register<UICharger>("UIChar
 
 void UIAnimatePulse::Awake() {
     m_animation = object().GetComponentInChildren<engine::Animation>(true);
-    if (m_animation) m_animation->play_automatically = false;
+    if (!m_animation) return;
+    // One beat for each value: a looping clip would go on beating after the value stopped changing.
+    m_animation->play_automatically = false;
+    m_animation->wrap = engine::WrapMode::Once;
 }
 
 void UIAnimatePulse::SetValue(int value) {
