@@ -737,5 +737,95 @@ TEST_F(Journey, TitanExtraDuelAndForcedStart) {
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
 }
 
+// --- Claims ------------------------------------------------------------------------------------------------------
+
+// Taps every pressable control whose path holds `part` until the mode on screen changes.
+bool TapAnyUntilModeChanges(GameDriver& game, std::string_view part) {
+    const int mode = game.mode();
+    for (const auto& target : game.Targets()) {
+        if (target.path.find(part) == std::string::npos) continue;
+        game.TapAt(target.centre);
+        game.Frames(SETTLE_FRAMES);
+        if (game.mode() != mode) return true;
+    }
+    return false;
+}
+
+// Through the reward screens back to the mode that the claim was made from.
+bool TapBackTo(GameDriver& game, int mode) {
+    for (int round = 0; round < TAP_ROUNDS && game.mode() != mode; ++round) {
+        if (!TapWhenShown(game, "Screen_TapContinue", 2)) TapWhenShown(game, "tapArea", 1);
+        game.Frames(SETTLE_FRAMES);
+    }
+    return game.mode() == mode;
+}
+
+// A player after weeks of play: cups past the trophy road's first rows, a quest done, a hundred fights fought, the
+// day's three battle tasks complete, and crowns enough for the crown chest. Each prize is claimed by a tap.
+TEST_F(Journey, TrophyQuestStatisticDailyTasksAndCrownClaims) {
+    constexpr int CUPS = 45;
+    constexpr int FIGHTS = 100;
+    const fs::path profile = Hub("claims");
+    Prepare(profile, [](LocalData& data) {
+        data.userTotalTrophies(CUPS);
+        data.SetStatScore(0, FIGHTS);
+        data.battleTasksState(1);
+        data.boardTotalCrowns(DataSetup::CROWNCHEST_GOAL);
+        // The first quest of the hub done.
+        std::vector<std::tuple<std::string, int, std::vector<std::string>, DateTime>> quests;
+        data.EnumTasksStates([&](const std::string& id, int goal, int, const std::vector<std::string>& values,
+                                 DateTime start) { quests.emplace_back(id, goal, values, start); });
+        ASSERT_FALSE(quests.empty());
+        const auto& [id, goal, values, start] = quests.front();
+        data.SetTaskState(id, goal, goal, values, start);
+    });
+    GameDriver game({.seed = 21, .profile = profile});
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+
+    // The trophy road: the lowest row reached is the one to claim.
+    ASSERT_TRUE(TapWhenShown(game, "holder_Buttons/element_2"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TrophyRoad), 5)) << Seen(game);
+    game.Frames(SETTLE_FRAMES);
+    ASSERT_TRUE(TapAnyUntilModeChanges(game, "/areaPress")) << Seen(game);
+    EXPECT_EQ(DataSetup::TrophyClaimed->valueOf(), 10);
+    ASSERT_TRUE(TapBackTo(game, int(ModeId::TrophyRoad))) << Seen(game);
+    ASSERT_TRUE(TapWhenShown(game, "btn_Back"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), 5));
+
+    // The quest on the hub.
+    const int quests = DataSetup::TasksDoScore->Count();
+    ASSERT_TRUE(TapAnyUntilModeChanges(game, "holder_tasks/content/element_")) << Seen(game);
+    EXPECT_NE(game.mode(), int(ModeId::Tasks));
+    ASSERT_TRUE(TapBackTo(game, int(ModeId::Main))) << Seen(game);
+    EXPECT_EQ(DataSetup::TasksDoScore->Count(), quests);
+
+    // A statistic's prize in the profile.
+    ASSERT_TRUE(TapWhenShown(game, "holder_Buttons/element_1"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::UserInfo), 5));
+    ASSERT_NE(DataSetup::UserStatsPrize->GetValueAsInteger(0), 0);
+    const Purse before = Held();
+    ASSERT_TRUE(TapWhenShown(game, "holderStats/elementStats_1")) << Seen(game);
+    ASSERT_TRUE(TapBackTo(game, int(ModeId::UserInfo))) << Seen(game);
+    EXPECT_GT(Held().coins + Held().gems, before.coins + before.gems);
+    EXPECT_EQ(DataSetup::UserStatsPrize->GetValueAsInteger(0), 0);
+    ASSERT_TRUE(TapWhenShown(game, "btn_Back"));
+
+    // The day's three battle tasks.
+    ASSERT_TRUE(TapWhenShown(game, "btn_Play"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Battles), 5));
+    ASSERT_TRUE(TapWhenShown(game, "holderInfo")) << Seen(game);
+    ASSERT_TRUE(TapBackTo(game, int(ModeId::Battles))) << Seen(game);
+    EXPECT_EQ(DataSetup::BTL_StateDoAll->valueOf(), 2);
+    ASSERT_TRUE(TapWhenShown(game, "btn_Back"));
+
+    // The crown chest on the leaderboard.
+    ASSERT_TRUE(TapWhenShown(game, "holder_footer/menu/element_4"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Leaders), 5));
+    ASSERT_TRUE(TapWhenShown(game, "holderPrize")) << Seen(game);
+    ASSERT_TRUE(TapBackTo(game, int(ModeId::Leaders))) << Seen(game);
+    EXPECT_EQ(DataSetup::CrownsScore->valueOf(), 0);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace sevenfold
