@@ -35,6 +35,8 @@ void RestoreTimerStart(DataTime& timer, LocalData& data) {
 }
 
 void RestoreTimerStage(DataTime& timer, LocalData& data) {
+    // Only what the save holds runs: a boost of an earlier game in this process does not carry over.
+    timer.Cancel();
     const DateTime start = data.GetTimerStart(timer.id());
     if (start == DATE_TIME_MIN) return;
     const int hours = data.GetTimerDuration(timer.id());

@@ -25,7 +25,7 @@ TEST_F(Boosts, DayTimersEndAtTheirOwnMidnights) {
     EXPECT_EQ(data.GetTimerStart("GiftBox"), date::floor<std::chrono::minutes>(LocalNow()));
 }
 
-TEST_F(Boosts, ABoostThatEndedWhileClosedStaysStopped) {
+TEST_F(Boosts, ABoostThatEndedWhileClosedOrWasNeverSavedStaysStopped) {
     int completions = 0;
     TimeGoldPass->AddCompleteHandler([&](DataTime&) { ++completions; });
     data.StartExtendTimer("GoldPass", LocalNow() - 7h, 6);
@@ -37,6 +37,10 @@ TEST_F(Boosts, ABoostThatEndedWhileClosedStaysStopped) {
     RestoreTimerStage(*TimeGoldPass, data);
     EXPECT_TRUE(TimeGoldPass->countdown());
     EXPECT_EQ(TimeGoldPass->GetEndHoursFromNow(), 0);
+    // A boost that runs from an earlier game, with nothing of it saved now.
+    TimeGoldBag->StartExtend(6);
+    RestoreTimerStage(*TimeGoldBag, data);
+    EXPECT_FALSE(TimeGoldBag->countdown());
 }
 
 TEST_F(Boosts, AGiftRunsOnFromItsSavedStart) {
