@@ -827,5 +827,85 @@ TEST_F(Journey, TrophyQuestStatisticDailyTasksAndCrownClaims) {
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
 }
 
+// What the other screens sell: gadgets from the inventory, fight passes from the hub, the cups doubler from the
+// trophy road (each through the offer popup) and the gold bag from the inventory. A rich player buys each, paying its
+// price; a player with no coins and no gems (all spent) gets the shop on the currency instead, and keeps the offer.
+TEST_F(Journey, GadgetsFightPassesCupsDoublerAndGoldBag) {
+    constexpr int RICH = 20000;
+    struct Buy {
+        const char* name;
+        std::function<bool(GameDriver&)> open;
+        std::function<int()> effect;
+    };
+    // A tap on the hub, then, when given, on the first control of the next screen that changes the mode.
+    const auto from = [](const char* hub, const char* part) {
+        return [hub, part](GameDriver& game) {
+            if (!TapWhenShown(game, hub)) return false;
+            if (!part) return game.WaitMode(int(ModeId::AcquireItem), 5);
+            if (!game.RunUntil([&] { return game.FindTarget(part).has_value(); }, 5)) return false;
+            game.Frames(SETTLE_FRAMES);
+            return TapAnyUntilModeChanges(game, part);
+        };
+    };
+    const std::vector<Buy> buys = {
+        {"gadget", from("holder_footer/menu/element_3", "Assembly_Gadget"),
+         [] { return DataSetup::GtQuantities->GetValueAsInteger(DataSetup::RewardGtType->valueOf()); }},
+        {"fight passes", from("holder_Fightpass/sign_default/btnBuyPass", nullptr),
+         [] { return DataSetup::HeroPasses->GetValueAsInteger(DataSetup::RewardPassHero->valueOf()); }},
+        {"cups doubler", from("holder_Buttons/element_2", "Controls/btn_Activate"),
+         [] { return int(DataSetup::TimeDoubleCups->countdown()); }},
+        {"gold bag", from("holder_footer/menu/element_3", "footer/info1/element2"),
+         [] { return int(DataSetup::TimeGoldBag->countdown()); }},
+    };
+    for (const bool rich : {true, false}) {
+        const fs::path profile = Hub(rich ? "rich" : "spent");
+        Prepare(profile, [&](LocalData& data) {
+            data.userTotalCoins(rich ? RICH : 0);
+            data.userTotalGems(rich ? RICH : 0);
+        });
+        GameDriver game({.seed = 22, .profile = profile});
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+        for (const Buy& buy : buys) {
+            SCOPED_TRACE(std::string(buy.name) + (rich ? ", rich" : ", spent"));
+            game.Frames(SETTLE_FRAMES);
+            const int effect = buy.effect();
+            const Purse before = Held();
+            ASSERT_TRUE(buy.open(game)) << Seen(game);
+            const bool popup = game.mode() == int(ModeId::AcquireItem);
+            const int currency = popup ? DataSetup::AcquireCurrency->valueOf() : DataSetup::CurrencyID::Gems;
+            const int price = popup ? DataSetup::AcquireCosts->GetValueAsInteger(0)
+                                    : DataSetup::EconomyElements[size_t(DataSetup::EconomyId::GoldBag)].acquireCost[0];
+            if (popup) {
+                ASSERT_TRUE(TapWhenShown(game, "btn_Buy_1")) << Seen(game);
+                game.Frames(SETTLE_FRAMES);
+            }
+            const auto of = [&](const Purse& purse) {
+                return currency == DataSetup::CurrencyID::Coins ? purse.coins : purse.gems;
+            };
+            const int held = of(Held());
+            if (rich) {
+                EXPECT_EQ(held, of(before) - price);
+                EXPECT_GT(buy.effect(), effect);
+            } else {
+                EXPECT_EQ(game.mode(), int(ModeId::Shop));
+                EXPECT_EQ(DataSetup::ShopSectionIdx->valueOf(), currency == DataSetup::CurrencyID::Coins
+                                                                     ? GameManager::SHOP_SECTION_COINS
+                                                                     : GameManager::SHOP_SECTION_GEMS);
+                EXPECT_EQ(held, 0);
+                EXPECT_EQ(buy.effect(), effect);
+            }
+            // Home again for the next, by what the screens offer.
+            for (int round = 0; round < TAP_ROUNDS && game.mode() != int(ModeId::Main); ++round) {
+                if (!TapWhenShown(game, "Screen_TapContinue", 1) && !TapWhenShown(game, "tapArea", 1)) {
+                    TapWhenShown(game, "btn_Back", 1);
+                }
+                game.Frames(SETTLE_FRAMES);
+            }
+            ASSERT_EQ(game.mode(), int(ModeId::Main)) << Seen(game);
+        }
+        EXPECT_EQ(game.errors(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace sevenfold
