@@ -889,8 +889,8 @@ TEST_F(Journey, GadgetsFightPassesCupsDoublerAndGoldBag) {
             } else {
                 EXPECT_EQ(game.mode(), int(ModeId::Shop));
                 EXPECT_EQ(DataSetup::ShopSectionIdx->valueOf(), currency == DataSetup::CurrencyID::Coins
-                                                                     ? GameManager::SHOP_SECTION_COINS
-                                                                     : GameManager::SHOP_SECTION_GEMS);
+                                                                    ? GameManager::SHOP_SECTION_COINS
+                                                                    : GameManager::SHOP_SECTION_GEMS);
                 EXPECT_EQ(held, 0);
                 EXPECT_EQ(buy.effect(), effect);
             }
