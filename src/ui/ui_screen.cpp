@@ -92,10 +92,21 @@ bool UIScreen::OnSwipe(InputSwipe swipe) {
 
 void UIScreen::SetOverlapMode(bool activate) {
     if (!m_manager) return;
-    if (activate)
+    auto& transform = m_gameObject->transform();
+    glm::vec3 position = transform.local_position();
+    if (activate) {
+        if (!m_restingDepth) m_restingDepth = position.z;
+        position.z = POPUP_DEPTH;
+        transform.local_position(position);
         m_manager->SetOverlapScreen(this);
-    else
+    } else {
+        if (m_restingDepth) {
+            position.z = *m_restingDepth;
+            transform.local_position(position);
+            m_restingDepth.reset();
+        }
         m_manager->ResetOverlapScreen();
+    }
 }
 
 }  // namespace sevenfold

@@ -48,8 +48,12 @@ public:
     void SetSwipeAction(InputSwipe swipe, int actionId, int noticeId);
     bool OnSwipe(InputSwipe swipe) override;
 
-    /// Asks the manager to make this screen the only one with input, with the dimmer, or to end any overlay.
+    /// Asks the manager to make this screen the only one with input, with the dimmer, or to end any overlay. While
+    /// the overlay lasts the screen stands at the popups' depth, in front of the dimmer.
     void SetOverlapMode(bool activate);
+
+    /// The local depth of the popups on the root canvas: nearer than the board, its effects and the dimmer.
+    static constexpr float POPUP_DEPTH = -2000;
 
     /// Transient mark of the manager's mode switch.
     bool switchHide = false;
@@ -58,6 +62,7 @@ private:
     engine::Object* m_gameObject;
     UIManager* m_manager;
     engine::Canvas* m_canvas;
+    std::optional<float> m_restingDepth;
     std::set<UIControl*> m_guidedComponents;
     std::vector<std::vector<UIControl*>> m_States;
     std::vector<UIInteractive*> m_Interactive;

@@ -24,9 +24,12 @@
 #include "ids/popup_id.h"
 #include "meta/chests.h"
 #include "meta/heroes.h"
+#include "meta/battle_scores.h"
 #include "meta/leaderboard.h"
+#include "meta/settlement.h"
 #include "meta/setup/gadgets_setup.h"
 #include "meta/setup/heroes_setup.h"
+#include "meta/setup/trophies_setup.h"
 #include "meta/titan_state.h"
 #include "meta/values.h"
 #include "server/database.h"
@@ -106,7 +109,10 @@ constexpr std::string_view LONGEST_NAME = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
 constexpr int COINS = 123456;
 constexpr int GEMS = 104850;
 constexpr int TROPHIES = 420;
-constexpr int TROPHIES_CLAIMED = 6;
+constexpr int TROPHY_ROWS_CLAIMED = 6;
+constexpr int TITAN_WIN_SCORE = 412;
+constexpr int TITAN_SKILLS_APPLIED = 2;
+constexpr int TITAN_DEFEAT_CUPS = -1;
 constexpr int USER_LEVEL = 3;
 constexpr int USER_POINTS = 1620;
 constexpr int BET_COINS = 40;
@@ -307,7 +313,8 @@ void Tour::WriteMidGame(GameDriver& game) {
     data.userTotalCoins(COINS);
     data.userTotalGems(GEMS);
     data.userTotalTrophies(TROPHIES);
-    data.trophyClaimed(TROPHIES_CLAIMED);
+    // The save keeps the cups of the last row claimed, not a count of rows.
+    data.trophyClaimed(sevenfold::DataSetup::TrophiesSetup[TROPHY_ROWS_CLAIMED - 1].score);
     data.userTotalLevel(USER_LEVEL);
     data.userTotalPoints(USER_POINTS);
     data.betEarnedCoins(BET_COINS);
@@ -584,6 +591,15 @@ void Tour::Hub() {
             case ModeId::HeroGetNew: DataSetup::SetClaimNewHero(DataSetup::FindHeroIndex("H12"), data); break;
             case ModeId::HeroAddPower: DataSetup::SetClaimHeroAddPower(0, data); break;
             case ModeId::TitanWaitStart: DataSetup::TimeTitanStart->Start(TITANS_REST); break;
+            // A titan's result as its settlement leaves it, rather than the last online battle's.
+            case ModeId::TitanVictory:
+                DataSetup::PlayCupsReward->SetValue(DataSetup::CalcCups(TITAN_WIN_SCORE));
+                DataSetup::PlayPointsReward->SetValue(DataSetup::CalcPoints(TITAN_SKILLS_APPLIED));
+                break;
+            case ModeId::TitanDefeat:
+                DataSetup::PlayCupsReward->SetValue(TITAN_DEFEAT_CUPS);
+                DataSetup::PlayPointsReward->SetValue(DataSetup::CalcPoints(TITAN_SKILLS_APPLIED));
+                break;
             default: break;
         }
         Open(game, ModeId(mode));

@@ -1,5 +1,6 @@
 #include "ui/keyboard/ui_keyboard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/maths/maths.h"
@@ -154,8 +155,12 @@ void UIKeyboard::Append(char c) {
 void UIKeyboard::ShowValue() {
     if (!m_txtDisplay) return;
     m_txtDisplay->text(m_value);
-    // The content box takes the text's width at once, so that the next key sees whether the display is full.
-    if (m_rcContent) m_rcContent->SetSize(0, m_txtDisplay->PreferredContentSize(0).x);
+    // The content box takes the text's width at once, but never more than the display's: a name longer than the
+    // display (one typed elsewhere, or the last letter that filled it) wraps and shrinks inside it instead of
+    // being cut at both edges.
+    if (!m_rcContent) return;
+    const float width = m_txtDisplay->PreferredContentSize(0).x;
+    m_rcContent->SetSize(0, m_rcDisplay ? std::min(width, m_rcDisplay->rect().width()) : width);
 }
 
 // The content box is as wide as its text, so the text's width tells whether it is wider than the display.

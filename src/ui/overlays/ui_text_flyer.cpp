@@ -50,13 +50,18 @@ void UITextFlyer::UIFlyer::Setup(UITextFlyer& emitter) {
 float UITextFlyer::UIFlyer::opacity() const { return m_text ? m_text->color().a : 0.0f; }
 
 void UITextFlyer::UIFlyer::opacity(float value) {
-    if (m_text) m_text->color(m_text->color().WithAlpha(value));
+    if (!m_text) return;
+    m_text->color(m_text->color().WithAlpha(value));
+    m_text->color_bottom(m_text->color_bottom().WithAlpha(value));
 }
 
 void UITextFlyer::UIFlyer::Launch(std::string_view text, const glm::vec3& pos, const engine::Color& color) {
     if (m_text) {
+        // The caller's colour is the base of the number's ramp, lit towards white at the top, so that the
+        // template's own gradient does not tint it.
         m_text->text(text);
-        m_text->color(color);
+        m_text->color(engine::Lerp(color, engine::Color::FromArgb(0xFFFFFFFF), TOP_LIGHT));
+        m_text->color_bottom(color);
     }
     transform().position(pos);
     m_time = 0;

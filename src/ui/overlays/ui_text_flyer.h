@@ -26,6 +26,8 @@ public:
         static constexpr float TIME_ALIVE = 3.0f;
         static constexpr float DIST_RISE = 0.5f;
         static constexpr float DEPTH_MOVE = 0.1f;
+        /// How far towards white the top of a flyer's number is lit.
+        static constexpr float TOP_LIGHT = 0.55f;
 
         void Setup(UITextFlyer& emitter);
         void Launch(std::string_view text, const glm::vec3& pos, const engine::Color& color);
