@@ -734,6 +734,15 @@ TEST_F(Journey, TitanExtraDuelAndForcedStart) {
     // The next titan of the table, its challenge open.
     EXPECT_EQ(DataSetup::TitanPlayStates->GetValueAsInteger(0), DataSetup::TITAN_STATE_PLAY);
     EXPECT_EQ(DataSetup::TitanPlayIndex->GetValueAsInteger(0), 1);
+    // And its first duel starts.
+    if (game.mode() != int(ModeId::TitanWorlds)) {
+        ASSERT_TRUE(TapWhenShown(game, "content1/btn_Titans"));
+    }
+    ASSERT_TRUE(TapWhenShown(game, "assembly_1/press")) << Seen(game);
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TitanOpponent), 5)) << Seen(game);
+    game.Frames(SETTLE_FRAMES);
+    ASSERT_TRUE(TapWhenShown(game, "btn_Play")) << Seen(game);
+    ASSERT_TRUE(game.RunUntil([&] { return playtest::Field(game) != nullptr; }, 10)) << Seen(game);
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
 }
 
