@@ -746,6 +746,34 @@ TEST_F(Journey, TitanExtraDuelAndForcedStart) {
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
 }
 
+// Without the coins, neither the extra duel nor the paid start is taken: each opens the shop on coins.
+TEST_F(Journey, TitanExtraDuelAndForcedStartWithoutTheCoins) {
+    for (const int state : {DataSetup::TITAN_STATE_ASK, DataSetup::TITAN_STATE_WAIT}) {
+        SCOPED_TRACE(state);
+        const fs::path profile = Hub("titan-spent-" + std::to_string(state));
+        Prepare(profile, [&](LocalData& data) {
+            data.userTotalCoins(0);
+            data.SetTitanData(0, state, "T01", 0, 2, 3, 1, 0);
+        });
+        GameDriver game({.seed = 23, .profile = profile});
+        ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+        ASSERT_TRUE(TapWhenShown(game, "content1/btn_Titans"));
+        if (state == DataSetup::TITAN_STATE_ASK) {
+            ASSERT_TRUE(TapWhenShown(game, "assembly_1/press")) << Seen(game);
+            ASSERT_TRUE(TapWhenShown(game, "stateAsk/holderButtons/btn_Buy")) << Seen(game);
+        } else {
+            ASSERT_TRUE(game.WaitMode(int(ModeId::TitanWaitStart), 5)) << Seen(game);
+            ASSERT_TRUE(TapWhenShown(game, "btn_Buy")) << Seen(game);
+        }
+        game.Frames(SETTLE_FRAMES);
+        EXPECT_EQ(game.mode(), int(ModeId::Shop));
+        EXPECT_EQ(DataSetup::ShopSectionIdx->valueOf(), GameManager::SHOP_SECTION_COINS);
+        EXPECT_EQ(DataSetup::TitanPlayStates->GetValueAsInteger(0), state);
+        EXPECT_EQ(DataSetup::TitanPlayExtra->GetValueAsInteger(0), 0);
+        EXPECT_EQ(game.errors(), std::vector<std::string>{});
+    }
+}
+
 // --- Claims ------------------------------------------------------------------------------------------------------
 
 // Taps every pressable control whose path holds `part` until the mode on screen changes.
