@@ -774,6 +774,28 @@ TEST_F(Journey, TitanExtraDuelAndForcedStartWithoutTheCoins) {
     }
 }
 
+// A challenge that days of duels have won (three wins to one): its prize chest is claimed from the titan screen,
+// which closes the challenge and starts the wait for the next titan.
+TEST_F(Journey, TitanPrizeClaimed) {
+    const fs::path profile = Hub("titan-won");
+    Prepare(profile, [](LocalData& data) { data.SetTitanData(0, DataSetup::TITAN_STATE_WIN, "T01", 0, 3, 1, 0, 0); });
+    GameDriver game({.seed = 24, .profile = profile});
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+    EXPECT_EQ(DataSetup::TitanNotifyMark->valueOf(), 1);
+    ASSERT_TRUE(TapWhenShown(game, "content1/btn_Titans"));
+    ASSERT_TRUE(TapWhenShown(game, "assembly_1/press")) << Seen(game);
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TitanOpponent), 5)) << Seen(game);
+    ASSERT_TRUE(TapWhenShown(game, "states/stateWin")) << Seen(game);
+    EXPECT_TRUE(game.mode() == int(ModeId::UnboxingTitansC) || game.mode() == int(ModeId::UnboxingTitansI))
+        << game.mode();
+    EXPECT_EQ(DataSetup::TitanPlayStates->GetValueAsInteger(0), DataSetup::TITAN_STATE_WAIT);
+    EXPECT_EQ(DataSetup::TitanPlayTotal->GetValueAsInteger(0), 1);
+    EXPECT_TRUE(DataSetup::TimeTitanStart->countdown());
+    EXPECT_EQ(DataSetup::TitanNotifyMark->valueOf(), 0);
+    ASSERT_TRUE(TapToHub(game)) << Seen(game);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
 // --- Claims ------------------------------------------------------------------------------------------------------
 
 // Taps every pressable control whose path holds `part` until the mode on screen changes.
