@@ -77,7 +77,9 @@ void RefreshLeaderboard(bool isTopMembers, bool isForce) {
         list->Clear();
     }
     const LeadersData& page = Page(isTopMembers);
-    if (page.members.empty()) return;
+    // A page not yet received keeps showing that it loads; one that came back empty is a board without rows, not a
+    // board that loads for ever.
+    if (!page.received) return;
     for (const services::LeaderboardEntry& entry : page.members) {
         if (entry.stat_value <= 0) continue;
         LeadersPlaces->Append(MakeNumber(entry.position + 1));

@@ -203,7 +203,7 @@ TEST_F(Settlement, LeaderboardPages) {
     EXPECT_FALSE(IsLeadersActual(false));
     LeadersType->SetValue(1);
     SetLeaderboardData(true, {}, -1, DeviceUtcNow(), 1);
-    EXPECT_EQ(LeadersStatus->valueOf(), 0);  // a page without rows shows none
+    EXPECT_EQ(LeadersStatus->valueOf(), 1);  // a page that came back without rows is shown empty
     EXPECT_EQ(LeadersNames->Count(), 0);
     EXPECT_EQ(LeadersOwnPlace->valueOf(), 5);  // the near page still holds the player
 }
