@@ -13,52 +13,23 @@
 #include <fstream>
 
 #include "engine/audio/audio_limiter.h"
-#include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/platform/audio_mixer.h"
+#include "engine/platform/audio_transport.h"
 
 namespace engine {
 namespace {
 
-// Matches the device's resume fade (audio_source.cpp).
-constexpr double RESUME_FADE = 0.25;
 constexpr int POOLED_CHANNELS = audio_mixer::CHANNELS - audio_mixer::RESERVED_CHANNELS;
 constexpr float FULL_SCALE = 32768.0f;
 
 AudioCapture* s_current = nullptr;
-
-double Now() { return Host::exists() ? Host::current().clock().time() : 0.0; }
 
 /// The device's volume step (it mixes at 0..128 under the headroom, not at any float), at the level it plays after
 /// the limiter has made up the headroom.
 float DeviceVolume(float volume) {
     return float(audio_mixer::MixerVolume(volume)) / MIX_MAX_VOLUME / audio_mixer::HEADROOM;
 }
-
-/// The playing state that both kinds of source keep, as the device's own sources do.
-class Transport {
-public:
-    void Start(double at) {
-        m_playing = true;
-        m_started = Now();
-        m_offset = at;
-    }
-    void Stop() {
-        m_playing = false;
-        m_offset = 0;
-    }
-    double time() const { return m_playing ? m_offset + (Now() - m_started) : m_offset; }
-    void Seek(double at) {
-        m_offset = at;
-        m_started = Now();
-    }
-    bool playing() const { return m_playing; }
-
-private:
-    bool m_playing = false;
-    double m_started = 0;
-    double m_offset = 0;
-};
 
 /// The looping source: like the device's, it plays on the one music stream, which the last theme started takes.
 class CaptureMusic final : public AudioSource {
@@ -76,13 +47,13 @@ public:
         if (!m_clip) return;
         const double at = m_transport.time();
         m_transport.Start(at);
-        Restart(at, at > 0 ? RESUME_FADE : 0);
+        Restart(at, at > 0 ? audio_mixer::RESUME_FADE : 0);
     }
     void PlayOneShot(const AudioClipPtr&) override {}
     void Stop() override {
         m_transport.Stop();
         if (Owns()) {
-            m_capture.End(m_play, Now());
+            m_capture.End(m_play, audio_mixer::Now());
             m_capture.music() = AudioCapture::NONE;
         }
         m_play = AudioCapture::NONE;
@@ -106,7 +77,7 @@ private:
     bool Owns() const { return m_play != AudioCapture::NONE && m_capture.music() == m_play; }
 
     void Restart(double at, double fade) {
-        const double now = Now();
+        const double now = audio_mixer::Now();
         if (m_capture.music() != AudioCapture::NONE) m_capture.End(m_capture.music(), now);
         m_play = m_capture.Start(m_clip, {.start = now, .offset = at, .volume = m_volume, .loop = true, .fade = fade});
         m_capture.music() = m_play;
@@ -115,7 +86,7 @@ private:
     AudioCapture& m_capture;
     AudioClipPtr m_clip;
     float m_volume;
-    Transport m_transport;
+    AudioTransport m_transport;
     size_t m_play = AudioCapture::NONE;
 };
 
@@ -136,12 +107,12 @@ public:
         if (!m_clip) return;
         Halt();
         m_transport.Start(0);
-        m_play = m_capture.Start(m_clip, {.start = Now(), .volume = m_volume});
+        m_play = m_capture.Start(m_clip, {.start = audio_mixer::Now(), .volume = m_volume});
     }
 
     void PlayOneShot(const AudioClipPtr& clip) override {
         if (!clip) return;
-        const double now = Now();
+        const double now = audio_mixer::Now();
         if (!m_capture.FreeChannel(now)) return m_capture.Drop();
         m_capture.Start(clip, {.start = now, .volume = m_volume, .pooled = true});
     }
@@ -162,19 +133,19 @@ public:
         if (m_play == AudioCapture::NONE || !playing()) return;
         const double position = m_transport.time();
         Halt();
-        m_play = m_capture.Start(m_clip, {.start = Now(), .offset = position, .volume = m_volume});
+        m_play = m_capture.Start(m_clip, {.start = audio_mixer::Now(), .offset = position, .volume = m_volume});
     }
 
 private:
     void Halt() {
-        if (m_play != AudioCapture::NONE) m_capture.End(m_play, Now());
+        if (m_play != AudioCapture::NONE) m_capture.End(m_play, audio_mixer::Now());
         m_play = AudioCapture::NONE;
     }
 
     AudioCapture& m_capture;
     AudioClipPtr m_clip;
     float m_volume;
-    Transport m_transport;
+    AudioTransport m_transport;
     size_t m_play = AudioCapture::NONE;
 };
 

@@ -34,6 +34,8 @@ inline constexpr int CHANNELS = 32;
 /// Every sound is mixed this much under its volume, so that the mixer's sum does not clip before the limiter (which
 /// makes up the difference) has seen it.
 inline constexpr float HEADROOM = 0.5f;
+/// A theme resumed in the middle fades in over this many seconds, so that it does not start with a click.
+inline constexpr double RESUME_FADE = 0.25;
 
 /// The mixer's volume step for a source's volume 0..1, the headroom included.
 int MixerVolume(float volume);

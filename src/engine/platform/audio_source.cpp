@@ -8,37 +8,12 @@
 #include "engine/audio/audio_capture.h"
 #include "engine/audio/audio_device.h"
 #include "engine/platform/audio_mixer.h"
+#include "engine/platform/audio_transport.h"
 
 namespace engine {
 namespace {
 
-constexpr int RESUME_FADE_MS = 250;
-
-/// The playing state both kinds of source keep, device or not: the position runs with game time from where the clip
-/// was started or sought.
-class Transport {
-public:
-    void Start(double at) {
-        m_playing = true;
-        m_started = audio_mixer::Now();
-        m_offset = at;
-    }
-    void Stop() {
-        m_playing = false;
-        m_offset = 0;
-    }
-    double time() const { return m_playing ? m_offset + (audio_mixer::Now() - m_started) : m_offset; }
-    void Seek(double at) {
-        m_offset = at;
-        m_started = audio_mixer::Now();
-    }
-    bool playing() const { return m_playing; }
-
-private:
-    bool m_playing = false;
-    double m_started = 0;
-    double m_offset = 0;
-};
+constexpr int RESUME_FADE_MS = int(audio_mixer::RESUME_FADE * 1000);
 
 /// The looping source, on the mixer's one music stream.
 class MusicSource final : public AudioSource {
@@ -111,7 +86,7 @@ private:
 
     AudioClipPtr m_clip;
     float m_volume;
-    Transport m_transport;
+    AudioTransport m_transport;
 };
 
 /// A one-shot source: its own clip on a channel held back for it, one-shots on any free channel.
@@ -180,7 +155,7 @@ private:
     AudioClipPtr m_clip;
     float m_volume;
     int m_channel;
-    Transport m_transport;
+    AudioTransport m_transport;
 };
 
 }  // namespace
