@@ -40,7 +40,6 @@ public:
     /// A search, decision or turn routine is still running.
     bool isThinking() const { return static_cast<bool>(m_eAction); }
     const GridItems::MoveVariant& GetBestMove() const { return m_bestMove; }
-    int countVariants() const { return m_countVariants; }
     bool IsItemColorAt(Point p, int color) const { return m_grid.IsItemColorAt(p.X(), p.Y(), color); }
 
     StepRoutine FindMoveSwap();

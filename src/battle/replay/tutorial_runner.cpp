@@ -125,9 +125,4 @@ TutorialOutcome TutorialRunner::PlayToEnd() {
     return outcome;
 }
 
-TutorialOutcome PlayTutorialBattle() {
-    TutorialRunner runner;
-    return runner.PlayToEnd();
-}
-
 }  // namespace sevenfold

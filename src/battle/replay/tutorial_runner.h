@@ -70,7 +70,4 @@ private:
     int m_followed = 0;
 };
 
-/// Plays a whole tutorial battle by following the hints.
-TutorialOutcome PlayTutorialBattle();
-
 }  // namespace sevenfold

@@ -40,8 +40,6 @@ const Clip* Animation::clip(std::string_view name) const {
     return nullptr;
 }
 
-bool Animation::IsPlaying(std::string_view name) const { return m_playing && m_playing->name == name; }
-
 bool Animation::Play(std::string_view name) {
     const Clip* chosen = name.empty() ? default_clip() : clip(name);
     if (!chosen) {

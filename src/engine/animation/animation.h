@@ -36,7 +36,6 @@ public:
     bool Play(std::string_view name = {});
     void Stop();
     bool is_playing() const { return m_playing != nullptr; }
-    bool IsPlaying(std::string_view name) const;
     float time() const { return m_time; }
     /// Puts the objects where the playing clip has them at `time`.
     void Sample(float time);

@@ -48,7 +48,6 @@ void Animator::SetBool(int id, bool value) {
     if (Parameter* p = Find(id)) p->value = value ? 1 : 0;
 }
 void Animator::SetTrigger(int id) { SetBool(id, true); }
-void Animator::ResetTrigger(int id) { SetBool(id, false); }
 float Animator::GetFloat(int id) const {
     const Parameter* p = Find(id);
     return p != nullptr ? p->value : 0;

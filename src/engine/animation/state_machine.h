@@ -84,7 +84,6 @@ public:
     void AddParameter(std::string_view name, ParameterKind kind);
     int AddState(State state);
     State& state(int index) { return m_states[size_t(index)]; }
-    size_t state_count() const { return m_states.size(); }
     /// Transitions tested from every state, before the state's own.
     void AddAnyStateTransition(Transition transition) { m_any.push_back(std::move(transition)); }
     void motions(MotionPlayer* player) { m_player = player; }
@@ -95,7 +94,6 @@ public:
     void SetInteger(int id, int value);
     void SetBool(int id, bool value);
     void SetTrigger(int id);
-    void ResetTrigger(int id);
     float GetFloat(int id) const;
     int GetInteger(int id) const;
     bool GetBool(int id) const;

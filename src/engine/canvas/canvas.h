@@ -37,8 +37,6 @@ public:
 
     /// The canvas's size in its own units, as of the last layout.
     glm::vec2 size() const;
-    /// World units per canvas unit.
-    float world_per_unit() const { return m_world_per_unit; }
 
     /// Gives the canvas a rectangle that fills its parent when it has none.
     void Awake() override;

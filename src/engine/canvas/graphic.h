@@ -69,7 +69,6 @@ public:
         m_inherited_alpha = alpha;
         m_clip = clip;
     }
-    float inherited_alpha() const { return m_inherited_alpha; }
 
     void OnEnable() override { m_dirty = true; }
     void Draw(DrawList& list) override;

@@ -46,11 +46,6 @@ void Text::Relayout() {
     m_layout_dirty = false;
 }
 
-float Text::laid_out_size() {
-    Relayout();
-    return m_layout.size();
-}
-
 glm::vec2 Text::PreferredContentSize(float width) const {
     return TextLayout::Measure(m_text, m_style, m_style.wrap ? width : 0.0f);
 }

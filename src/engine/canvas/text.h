@@ -35,9 +35,6 @@ public:
     float shadow = 0;
     /// Characters shown from the start, for typing effects; negative shows all.
     int visible_characters = -1;
-
-    /// The size the text was laid out at, smaller than the style's when it was shrunk to fit.
-    float laid_out_size();
     glm::vec2 PreferredContentSize(float width) const override;
 
     static void Register();

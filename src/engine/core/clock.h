@@ -21,8 +21,6 @@ public:
     /// A virtual clock whose calendar starts at `start` in the zone named `zone` (an IANA name such as "UTC").
     Clock(TimePoint start, const date::time_zone* zone);
 
-    bool is_virtual() const { return m_virtual; }
-
     /// Seconds of game time since start, and of the last frame.
     double time() const { return m_time; }
     float delta_time() const { return m_delta; }

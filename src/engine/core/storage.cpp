@@ -84,9 +84,4 @@ bool Storage::Write(std::string_view name, std::string_view bytes) const {
     return true;
 }
 
-bool Storage::Remove(std::string_view name) const {
-    std::error_code error;
-    return IsValidName(name) && std::filesystem::remove(m_directory / name, error);
-}
-
 }  // namespace engine

@@ -25,7 +25,6 @@ public:
     /// temporary file, syncs it, renames it over the old one and syncs the folder. False when any step failed, in
     /// which case the old file is untouched.
     bool Write(std::string_view name, std::string_view bytes) const;
-    bool Remove(std::string_view name) const;
 
 private:
     std::filesystem::path m_directory;

@@ -16,12 +16,6 @@ Curve Curve::Linear(float t0, float v0, float t1, float v1) {
 
 Curve Curve::EaseInOut(float t0, float v0, float t1, float v1) { return Curve({{t0, v0, 0, 0}, {t1, v1, 0, 0}}); }
 
-void Curve::AddKey(Key key) {
-    auto at = std::upper_bound(m_keys.begin(), m_keys.end(), key.time,
-                               [](float time, const Key& other) { return time < other.time; });
-    m_keys.insert(at, key);
-}
-
 float WrapTime(float time, float length, WrapMode mode) {
     if (length <= 0.0f) return 0.0f;
     switch (mode) {

@@ -37,7 +37,6 @@ public:
     float Evaluate(float time) const;
 
     const std::vector<Key>& keys() const { return m_keys; }
-    void AddKey(Key key);
     bool empty() const { return m_keys.empty(); }
     float duration() const { return m_keys.empty() ? 0.0f : m_keys.back().time - m_keys.front().time; }
 

@@ -94,7 +94,6 @@ public:
     void Stop(bool clear = false);
     void Clear() { m_particles.clear(); }
     bool isPlaying() const { return m_playing; }
-    bool isEmitting() const { return m_playing && !m_stopping && (loop || m_time < duration + delay); }
     float time() const { return m_time; }
 
     /// Live particles, to read and change (a component that pulls them toward a target does).

@@ -38,10 +38,6 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() {
-    if (m_routine_count > 0) scene().routines().StopAll(*this);
-}
-
 // The defaults of the callbacks that take arguments live here, so that their parameters need no names in the header.
 void Component::Draw(DrawList&) {}
 void Component::OnApplicationPause(bool) {}

@@ -67,7 +67,6 @@ public:
     /// is empty.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
-    void StopAllRoutines();
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -70,8 +70,6 @@ public:
     size_t component_count() const { return m_components.size(); }
     /// Changes whenever a component is added or removed, for caches of an object's components.
     uint32_t component_version() const { return m_component_version; }
-    /// Where the object comes in a depth-first walk of the scene, as of the last drawn frame.
-    uint32_t hierarchy_order() const { return m_order; }
     Component& component(size_t index) const { return *m_components[index]; }
 
 private:

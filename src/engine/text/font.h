@@ -39,7 +39,6 @@ public:
     hb_font_t* shaper() const;
 
     float ascender() const { return m_ascender; }
-    float descender() const { return m_descender; }  // negative: below the baseline
     float line_height() const { return m_ascender - m_descender; }
     /// Distance-field units per em: an outline of w ems lies `w * distance_per_em()` below the glyph's edge value.
     float distance_per_em() const;
