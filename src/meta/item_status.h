@@ -11,7 +11,6 @@ inline constexpr int Selected = 2;
 inline constexpr int Epic = 0x1000000;
 inline constexpr int New = 0x2000000;
 inline constexpr int OwnedNew = New | Owned;
-inline constexpr int EPIC_SHIFT = 24;
 }  // namespace ItemStatusFlag
 
 }  // namespace sevenfold::DataSetup
