@@ -75,10 +75,7 @@ StepRoutine GridItems::ApplyAbilityReplaceItem(int x, int y, ItemType type, IFie
     co_yield Step{};
     const std::shared_ptr<Item> old = GetItemPtr(x, y);
     if (!old) co_return;
-    RemoveItemAt(x, y);
-    std::shared_ptr<Item> item = m_field.CreateItemType(x, y, old->color, type);
-    SetItemAt(x, y, item);
-    item->view->AppearReplaceInstant(*old->view);
+    RenewItemAt(x, y, old->color, type)->view->AppearReplaceInstant(*old->view);
     ShowEffectPlain(view, effect, x, y);
 }
 
@@ -88,10 +85,7 @@ StepRoutine GridItems::ApplyAbilityBlueRedInverse(IFieldView& view) {
         for (int y = 0; y < SIZE; ++y) {
             const std::shared_ptr<Item> old = m_Items[x][y];
             if (!old || (old->color != 0 && old->color != 1)) continue;
-            RemoveItemAt(x, y);
-            std::shared_ptr<Item> item = m_field.CreateItemType(x, y, 1 - old->color, old->typeId());
-            SetItemAt(x, y, item);
-            item->view->AppearReplaceInstant(*old->view);
+            RenewItemAt(x, y, 1 - old->color, old->typeId())->view->AppearReplaceInstant(*old->view);
             ShowEffectPlain(view, EffectId::FlameCircle, x, y);
         }
     }
@@ -110,10 +104,7 @@ StepRoutine GridItems::ApplyAbilityAddSkillItems() {
     for (size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Item>& old = candidates[i];
         const int x = old->x, y = old->y;
-        RemoveItemAt(x, y);
-        std::shared_ptr<Item> item = m_field.CreateItemType(x, y, color, ItemType::MaxValue);
-        SetItemAt(x, y, item);
-        item->view->AppearReplaceSpiral(*old->view, EffectId::SlamLinger);
+        RenewItemAt(x, y, color, ItemType::MaxValue)->view->AppearReplaceSpiral(*old->view, EffectId::SlamLinger);
     }
 }
 

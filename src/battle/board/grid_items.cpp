@@ -49,10 +49,14 @@ ItemList GridItems::EnumItemsFromRow(int startRow) const {
 void GridItems::ReplaceItem(int x, int y, int color) {
     const std::shared_ptr<Item> old = GetItemPtr(x, y);
     if (!old || old->color == color) return;
+    RenewItemAt(x, y, color, ItemType::MaxValue)->view->AppearReplaceInstant(*old->view);
+}
+
+std::shared_ptr<Item> GridItems::RenewItemAt(int x, int y, int color, ItemType type) {
     RemoveItemAt(x, y);
-    std::shared_ptr<Item> item = m_field.CreateItemType(x, y, color, ItemType::MaxValue);
+    std::shared_ptr<Item> item = m_field.CreateItemType(x, y, color, type);
     SetItemAt(x, y, item);
-    item->view->AppearReplaceInstant(*old->view);
+    return item;
 }
 
 bool GridItems::ProcessShapes(ItemList& collected, int colorJoin) {

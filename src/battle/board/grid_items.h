@@ -51,6 +51,8 @@ public:
     void RemoveItemAt(int x, int y);
     void RemoveItem(const Item& item);
     void ReplaceItem(int x, int y, int color);
+    /// Puts a new piece of `color` and `type` in the cell, in place of the one there; the caller shows the change.
+    std::shared_ptr<Item> RenewItemAt(int x, int y, int color, ItemType type);
     const Matcher::Grid& items() const { return m_Items; }
     /// The pieces in board order (column by column from the left, each from the bottom), as they stand now.
     ItemList EnumItems() const { return EnumItemsFromRow(0); }

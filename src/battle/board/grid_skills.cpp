@@ -188,10 +188,7 @@ StepRoutine GridItems::ApplyAbilityRepaint(int x, int y, IFieldView& view) {
     for (size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Item>& old = targets[i];
         const int px = old->x, py = old->y;
-        RemoveItemAt(px, py);
-        std::shared_ptr<Item> item = m_field.CreateItemType(px, py, color, ItemType::MaxValue);
-        SetItemAt(px, py, item);
-        item->view->AppearReplacePulse(*old->view);
+        RenewItemAt(px, py, color, ItemType::MaxValue)->view->AppearReplacePulse(*old->view);
     }
 }
 
@@ -214,10 +211,7 @@ StepRoutine GridItems::ApplyAbilityReplicate(int x, int y, IFieldView& view, Eff
         const std::shared_ptr<Item> old =
             candidates[static_cast<size_t>(PlayRandom::Next(static_cast<int>(candidates.size())))];
         const int px = old->x, py = old->y;
-        RemoveItemAt(px, py);
-        std::shared_ptr<Item> item = m_field.CreateItemType(px, py, color, ItemType::MaxValue);
-        SetItemAt(px, py, item);
-        item->view->AppearReplaceJumping(*source->view, *old->view);
+        RenewItemAt(px, py, color, ItemType::MaxValue)->view->AppearReplaceJumping(*source->view, *old->view);
         ShowEffectPlain(view, effect, source->x, source->y);
     }
 }
@@ -319,11 +313,8 @@ StepRoutine GridItems::ApplyAbilityRandomExplosive(int x, int y) {
     for (size_t i = 0; i < count; ++i) {
         const std::shared_ptr<Item>& old = targets[i];
         const int px = old->x, py = old->y;
-        RemoveItemAt(px, py);
-        std::shared_ptr<Item> item =
-            m_field.CreateItemType(px, py, color, EXPLOSIVES[static_cast<size_t>((a + px + py) % EXPLOSIVE_KINDS)]);
-        SetItemAt(px, py, item);
-        item->view->AppearThrowFromPoint(*old->view, ActionPos());
+        const ItemType kind = EXPLOSIVES[static_cast<size_t>((a + px + py) % EXPLOSIVE_KINDS)];
+        RenewItemAt(px, py, color, kind)->view->AppearThrowFromPoint(*old->view, ActionPos());
     }
 }
 
