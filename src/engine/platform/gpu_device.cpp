@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +24,43 @@ namespace {
 
 constexpr int PROGRAM_COUNT = 3;
 constexpr GLuint NONE = 0;
+
+/// One input of a vertex shader, at location = its index in the vertex's table, read from the vertex at `offset`.
+struct VertexAttribute {
+    GLint size = 0;
+    GLenum type = GL_FLOAT;
+    GLboolean normalized = GL_FALSE;
+    size_t offset = 0;
+};
+
+// clang-format off
+constexpr std::array MESH_ATTRIBUTES = {
+    VertexAttribute{.size = 3, .type = GL_FLOAT, .normalized = GL_FALSE, .offset = offsetof(MeshVertex, position)},
+    VertexAttribute{.size = 3, .type = GL_FLOAT, .normalized = GL_FALSE, .offset = offsetof(MeshVertex, normal)},
+    VertexAttribute{.size = 4, .type = GL_FLOAT, .normalized = GL_FALSE, .offset = offsetof(MeshVertex, color)},
+    VertexAttribute{.size = 3, .type = GL_FLOAT, .normalized = GL_FALSE, .offset = offsetof(MeshVertex, outline)},
+    VertexAttribute{.size = 1, .type = GL_FLOAT, .normalized = GL_FALSE, .offset = offsetof(MeshVertex, joint)},
+    VertexAttribute{.size = 4, .type = GL_FLOAT, .normalized = GL_FALSE, .offset = offsetof(MeshVertex, finish)},
+};
+constexpr std::array FLAT_ATTRIBUTES = {
+    VertexAttribute{.size = 3, .type = GL_FLOAT,         .normalized = GL_FALSE, .offset = offsetof(FlatVertex, x)},
+    VertexAttribute{.size = 2, .type = GL_FLOAT,         .normalized = GL_FALSE, .offset = offsetof(FlatVertex, u)},
+    VertexAttribute{.size = 4, .type = GL_UNSIGNED_BYTE, .normalized = GL_TRUE,  .offset = offsetof(FlatVertex, color)},
+    VertexAttribute{.size = 4, .type = GL_UNSIGNED_BYTE, .normalized = GL_TRUE,  .offset = offsetof(FlatVertex, outline_color)},
+    VertexAttribute{.size = 3, .type = GL_FLOAT,         .normalized = GL_FALSE, .offset = offsetof(FlatVertex, outline)},
+    VertexAttribute{.size = 2, .type = GL_FLOAT,         .normalized = GL_FALSE, .offset = offsetof(FlatVertex, u2)},
+};
+// clang-format on
+
+/// Points the bound vertex array's inputs at the bound buffer, whose vertices are `stride` bytes apart.
+void BindAttributes(std::span<const VertexAttribute> attributes, size_t stride) {
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        const VertexAttribute& attribute = attributes[i];
+        glEnableVertexAttribArray(GLuint(i));
+        glVertexAttribPointer(GLuint(i), attribute.size, attribute.type, attribute.normalized, GLsizei(stride),
+                              reinterpret_cast<void*>(attribute.offset));  // NOLINT: GL takes offsets as pointers
+    }
+}
 
 GLuint Compile(GLenum kind, const char* source, std::string& error) {
     const GLuint shader = glCreateShader(kind);
@@ -230,20 +270,7 @@ struct GpuDevice::Impl {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                      mesh.indices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
-        glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, outline)));
-        glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, joint)));
-        glEnableVertexAttribArray(5);
-        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, finish)));
+        BindAttributes(MESH_ATTRIBUTES, sizeof(MeshVertex));
         gpu.count = static_cast<GLsizei>(mesh.indices.size());
         gpu.revision = mesh.revision();
         return gpu;
@@ -252,19 +279,19 @@ struct GpuDevice::Impl {
     void UploadFlat(const BatchedFrame& frame) {
         glBindVertexArray(flat_array);
         glBindBuffer(GL_ARRAY_BUFFER, flat_vertices);
-        const size_t vertex_bytes = frame.vertices.size() * sizeof(FlatVertex);
-        if (vertex_bytes > vertex_capacity) {
-            vertex_capacity = std::max(vertex_bytes, vertex_capacity * 2);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertex_capacity), nullptr, GL_DYNAMIC_DRAW);
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertex_bytes), frame.vertices.data());
+        Upload(GL_ARRAY_BUFFER, vertex_capacity, std::as_bytes(std::span(frame.vertices)));
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, flat_indices);
-        const size_t index_bytes = frame.indices.size() * sizeof(uint32_t);
-        if (index_bytes > index_capacity) {
-            index_capacity = std::max(index_bytes, index_capacity * 2);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(index_capacity), nullptr, GL_DYNAMIC_DRAW);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, index_capacity, std::as_bytes(std::span(frame.indices)));
+    }
+
+    /// Writes the bytes to the start of the buffer bound to `target`, first doubling its storage if they do not fit,
+    /// so that a warm frame allocates nothing.
+    static void Upload(GLenum target, size_t& capacity, std::span<const std::byte> bytes) {
+        if (bytes.size() > capacity) {
+            capacity = std::max(bytes.size(), capacity * 2);
+            glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_DYNAMIC_DRAW);
         }
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(index_bytes), frame.indices.data());
+        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
     }
 };
 
@@ -300,20 +327,7 @@ std::unique_ptr<GpuDevice> GpuDevice::Create(std::string& error) {
     glBindVertexArray(impl->flat_array);
     glBindBuffer(GL_ARRAY_BUFFER, impl->flat_vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, impl->flat_indices);
-    const auto stride = static_cast<GLsizei>(sizeof(FlatVertex));
-    const auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(FlatVertex, x)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(FlatVertex, u)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(FlatVertex, color)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(FlatVertex, outline_color)));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(FlatVertex, outline)));
-    glEnableVertexAttribArray(5);
-    glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(FlatVertex, u2)));
+    BindAttributes(FLAT_ATTRIBUTES, sizeof(FlatVertex));
     glBindVertexArray(0);
     return std::unique_ptr<GpuDevice>(new GpuDevice(std::move(impl)));  // NOLINT: the constructor is private
 }
