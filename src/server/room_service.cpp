@@ -1,14 +1,11 @@
 #include "server/room_service.h"
 
-#include <openssl/rand.h>
-#include <openssl/sha.h>
-
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <deque>
 
 #include "server/connection.h"
+#include "services/wire/device_id.h"
+#include "services/wire/hex_text.h"
 #include "services/wire/room_protocol.h"
 
 namespace server {
@@ -25,32 +22,9 @@ constexpr std::size_t DEVICE_ID_LENGTH = 64;
 constexpr std::size_t MAX_SECRET_LENGTH = 128;
 constexpr std::size_t ROOM_ID_BYTES = 12;
 
-std::string Hex(const unsigned char* bytes, std::size_t size) {
-    static constexpr char DIGITS[] = "0123456789abcdef";
-    std::string text;
-    for (std::size_t i = 0; i < size; ++i) {
-        text += DIGITS[bytes[i] >> 4];
-        text += DIGITS[bytes[i] & 0xf];
-    }
-    return text;
-}
-
 // The device identifier is the hash of the device's secret: whoever knows the secret is that device.
 bool IsDeviceSecret(std::string_view device, std::string_view secret) {
-    if (device.size() != DEVICE_ID_LENGTH || secret.empty() || secret.size() > MAX_SECRET_LENGTH) return false;
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), digest.data());
-    return Hex(digest.data(), digest.size()) == device;
-}
-
-std::string NewRoomId() {
-    std::array<unsigned char, ROOM_ID_BYTES> bytes{};
-    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
-        static std::uint64_t counter = 0;
-        const std::uint64_t value = ++counter;
-        std::memcpy(bytes.data(), &value, sizeof value);
-    }
-    return Hex(bytes.data(), bytes.size());
+    return !secret.empty() && secret.size() <= MAX_SECRET_LENGTH && services::wire::DeviceIdOf(secret) == device;
 }
 
 std::optional<std::string> Text(const json& message, std::string_view key, std::size_t max_length) {
@@ -307,7 +281,7 @@ bool RoomService::Join(Member& member, const json& message) {
     }
     if (!found) {
         found = std::make_shared<Room>();
-        found->id = NewRoomId();
+        found->id = services::wire::UniqueHex(ROOM_ID_BYTES);
         found->app = member.app;
         found->version = member.version;
         found->props = *props;

@@ -1,12 +1,11 @@
 #include "server/service.h"
 
-#include <openssl/sha.h>
-
 #include <algorithm>
 #include <array>
 #include <functional>
 
 #include "server/log.h"
+#include "services/wire/device_id.h"
 #include "services/wire/protocol.h"
 
 namespace server {
@@ -47,23 +46,6 @@ std::optional<std::string> Text(const json& request, std::string_view key, std::
 // Names and avatar addresses are shown to other players: printable ASCII only.
 bool IsPrintable(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
-}
-
-bool IsLowerHex(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
-}
-
-std::string Sha256Hex(std::string_view text) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string hex;
-    for (const unsigned char byte : digest) {
-        hex += HEX[byte >> 4];
-        hex += HEX[byte & 0xf];
-    }
-    return hex;
 }
 
 std::optional<std::vector<std::string>> Keys(const json& request, std::string_view key) {
@@ -146,7 +128,7 @@ json Service::Login(Caller& caller, const json& request) {
     const auto data_keys = Keys(request, "userData");
     if (!device || !secret || !title_keys || !data_keys) return Refuse(code::BAD_REQUEST, "malformed login");
     // Only the holder of the secret can name the device: the identifier is the secret's hash.
-    if (device->size() != DEVICE_ID_LENGTH || !IsLowerHex(*device) || Sha256Hex(*secret) != *device) {
+    if (services::wire::DeviceIdOf(*secret) != *device) {
         return Refuse(code::BAD_CREDENTIALS, "wrong credentials");
     }
     CloseEndedBoards();

@@ -1,14 +1,11 @@
 #include "server/store.h"
 
-#include <openssl/rand.h>
-
-#include <array>
+#include "services/wire/hex_text.h"
 
 namespace server {
 namespace {
 
 constexpr std::size_t PUBLIC_ID_BYTES = 8;
-constexpr char HEX_DIGITS[] = "0123456789abcdef";
 
 constexpr std::string_view SCHEMA = R"sql(
 CREATE TABLE IF NOT EXISTS players(
@@ -52,17 +49,6 @@ CREATE TABLE IF NOT EXISTS events(
     kind TEXT NOT NULL,
     params TEXT NOT NULL);
 )sql";
-
-std::string NewPublicId() {
-    std::array<unsigned char, PUBLIC_ID_BYTES> bytes{};
-    RAND_bytes(bytes.data(), static_cast<int>(bytes.size()));
-    std::string text;
-    for (const unsigned char byte : bytes) {
-        text += HEX_DIGITS[byte >> 4];
-        text += HEX_DIGITS[byte & 0xf];
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -122,7 +108,7 @@ std::optional<LoginRecord> Store::Login(std::string_view device, bool create, bo
 
     if (!record.account) {
         if (!create) return record;
-        std::string public_id = NewPublicId();
+        std::string public_id = services::wire::UniqueHex(PUBLIC_ID_BYTES);
         m_insert_player.Reset().Bind(1, public_id).Bind(2, device).Bind(3, "").Bind(4, now);
         if (!m_insert_player.Run()) return std::nullopt;
         record.account = Account{.id = sqlite3_last_insert_rowid(m_db->handle()), .public_id = std::move(public_id)};
@@ -138,7 +124,11 @@ std::optional<LoginRecord> Store::Login(std::string_view device, bool create, bo
 }
 
 bool Store::CreateAccount(std::string_view device, std::string_view name, std::int64_t now) {
-    m_insert_player.Reset().Bind(1, NewPublicId()).Bind(2, device).Bind(3, name).Bind(4, now);
+    m_insert_player.Reset()
+        .Bind(1, services::wire::UniqueHex(PUBLIC_ID_BYTES))
+        .Bind(2, device)
+        .Bind(3, name)
+        .Bind(4, now);
     return m_insert_player.Run();
 }
 

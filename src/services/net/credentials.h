@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/wire/device_id.h"
+
 namespace services {
 
 /// What a device proves itself with. The secret stays on the device; the device identifier is its hash, so the
@@ -17,9 +19,7 @@ struct Credentials {
     /// Whether a stored text can be a secret (the right length, hex digits only).
     static bool IsValidSecret(std::string_view secret);
 
-    std::string device_id() const { return DeviceIdOf(secret); }
-    /// The SHA-256 of the secret's text, as lower-case hex.
-    static std::string DeviceIdOf(std::string_view secret);
+    std::string device_id() const { return wire::DeviceIdOf(secret); }
 };
 
 inline constexpr std::size_t SECRET_BYTES = 32;
