@@ -7,6 +7,8 @@
 
 #include "ids/mode_id.h"
 #include "ids/popup_id.h"
+#include "meta/economy.h"
+#include "meta/setup/economy_setup.h"
 #include "meta/values.h"
 #include "tools/playtest/driver/play_steps.h"
 #include "ui/ui_manager.h"
@@ -23,9 +25,6 @@ namespace DS = sevenfold::DataSetup;
 constexpr int SETTLE_FRAMES = 45;
 // Looks at the screen without a battle ending before the run counts as stuck.
 constexpr int STUCK_STEPS = 400;
-constexpr int BET_COINS = 10;
-constexpr int BET_COINS_WON = 4;
-constexpr int BET_GEMS_WON = 2;
 constexpr int CARDS = 3;
 constexpr float BATTLE_SECONDS = 900;
 constexpr int CARELESS_EVERY = 3;
@@ -81,6 +80,12 @@ std::string BattleRun::Summary() const {
 void BattleRun::ChooseBet() {
     m_bet = m_settings.bets.empty() ? Bet::Declined : m_settings.bets[m_played % m_settings.bets.size()];
     const int coins = DS::TotalCoins->valueOf();
+    // A player who cannot pay a stake leaves it out, as the shop that opened last time taught.
+    const bool coinsShort = coins < DS::BET_COINS_SET;
+    const bool gemsShort = DS::TotalGems->valueOf() < DS::BET_GEMS_SET;
+    if ((Coins(m_bet) && coinsShort) || (Gems(m_bet) && gemsShort)) {
+        m_bet = !coinsShort ? Bet::Coins : !gemsShort ? Bet::Gems : Bet::Declined;
+    }
     if (m_bet == Bet::Declined) {
         ++m_declined;
         TapSettle("Screen_BetSelect/window/group/bot/btn_No");
@@ -90,7 +95,7 @@ void BattleRun::ChooseBet() {
     if (!Gems(m_bet)) TapSettle("Screen_BetSelect/window/group/mid/content/panel_2");
     if (!Coins(m_bet)) TapSettle("Screen_BetSelect/window/group/mid/content/panel_1");
     TapSettle("Screen_BetSelect/window/group/bot/btn_Yes");
-    if (mode() == int(ModeId::FindOpponent) && Coins(m_bet) && DS::TotalCoins->valueOf() != coins - BET_COINS) {
+    if (mode() == int(ModeId::FindOpponent) && Coins(m_bet) && DS::TotalCoins->valueOf() != coins - DS::BET_COINS_SET) {
         m_failure =
             fmt::format("the coin stake was not taken: {} coins before, {} after", coins, DS::TotalCoins->valueOf());
     }
@@ -110,8 +115,8 @@ void BattleRun::Settle() {
         ++m_titanDuels;
         return;
     }
-    const int wantCoins = victory && Coins(m_bet) ? BET_COINS_WON : 0;
-    const int wantGems = victory && Gems(m_bet) ? BET_GEMS_WON : 0;
+    const int wantCoins = victory && Coins(m_bet) ? DS::BET_COINS_WON : 0;
+    const int wantGems = victory && Gems(m_bet) ? DS::BET_GEMS_WON : 0;
     if (DS::BetReward->GetValueAsInteger(0) != wantCoins || DS::BetReward->GetValueAsInteger(1) != wantGems) {
         m_failure = fmt::format("bet winnings {} coins {} gems after a {}; expected {} and {}",
                                 DS::BetReward->GetValueAsInteger(0), DS::BetReward->GetValueAsInteger(1),
@@ -174,9 +179,14 @@ void BattleRun::Step() {
                 fmt::format("Assembly_BattleInfo_{}", m_settings.card > 0 ? m_settings.card : 1 + m_played % CARDS));
             return;
         case ModeId::FindOpponent: m_game.Frames(SETTLE_FRAMES); return;
+        case ModeId::Shop:
+            // A price that could not be paid opened the shop; the player goes back and plays on without it.
+            TapSettle("Screen_Header/btn_Back");
+            return;
         case ModeId::TitanWaitStart:
             // The titans rest: start them at once when the purse allows, else come back later.
-            if (!TapSettle("content/message/btn_Buy")) TapSettle("btn_Back");
+            if (DS::ValidateFunds(DS::EconomyId::TitanStart) != DS::NO_DEFICIT || !TapSettle("content/message/btn_Buy"))
+                TapSettle("btn_Back");
             return;
         case ModeId::GamePlaying:
             m_settled = false;
@@ -200,7 +210,8 @@ void BattleRun::Step() {
         case ModeId::TitanOpponent:
             m_online = false;
             if (TapSettle("states/state_1/btn_Play")) return;
-            if (!m_extraBought && TapSettle("stateAsk/holderButtons/btn_Buy")) {
+            if (!m_extraBought && DS::ValidateFunds(DS::EconomyId::ExtraDuel) == DS::NO_DEFICIT &&
+                TapSettle("stateAsk/holderButtons/btn_Buy")) {
                 m_extraBought = true;
                 if (mode() != int(ModeId::Shop)) ++m_extraDuels;
                 return;
