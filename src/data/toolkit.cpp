@@ -1,7 +1,5 @@
 #include "data/toolkit.h"
 
-#include <utility>
-
 #include "data/values/number_text.h"
 #include "engine/core/host.h"
 
@@ -18,8 +16,6 @@ int RoundUp(int x, int div) {
     if (div == 0) return x;
     return x + ((div - (x % div)) % div);
 }
-
-void SwapValues(glm::vec3& a, glm::vec3& b) { std::swap(a, b); }
 
 bool SplitVersion(std::string_view data, int& version) {
     version = 0;

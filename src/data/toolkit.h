@@ -12,8 +12,6 @@ namespace Toolkit {
 /// The smallest multiple of `div` (> 0) that is not below `x`: chest rewards come in round amounts.
 int RoundUp(int x, int div);
 
-void SwapValues(glm::vec3& a, glm::vec3& b);
-
 /// Turns "major.minor[.more]" into one integer that orders versions by major and then by minor number (1.10 is
 /// after 1.9 and before 2.0); later parts are ignored. False, with `version` 0, for anything else.
 bool SplitVersion(std::string_view data, int& version);

@@ -201,7 +201,6 @@ Server::~Server() = default;
 std::uint16_t Server::port() const { return m_impl->acceptor.local_endpoint().port(); }
 const std::filesystem::path& Server::certificate() const { return m_impl->certificate; }
 bool Server::made_certificate() const { return m_impl->made_certificate; }
-std::size_t Server::connections() const { return m_impl->open; }
 
 void Server::Run(StopOnSignals signals) {
     // Made only when asked for: the signal service needs descriptors of its own, which an embedded server must not

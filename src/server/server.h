@@ -35,8 +35,6 @@ public:
     void Run(StopOnSignals signals = StopOnSignals::No);
     void Stop();
 
-    std::size_t connections() const;
-
 private:
     struct Impl;
     explicit Server(std::unique_ptr<Impl> impl);

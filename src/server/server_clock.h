@@ -29,8 +29,6 @@ public:
     }
     /// Moves a stopped clock on.
     void Advance(std::chrono::milliseconds by) { m_fixed += by.count(); }
-    /// Back to the system clock.
-    void Follow() { m_fixed = FOLLOW; }
 
 private:
     static constexpr std::int64_t FOLLOW = INT64_MIN;

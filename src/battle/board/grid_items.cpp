@@ -31,10 +31,6 @@ void GridItems::RemoveItemAt(int x, int y) {
     if (OnBoard(x, y)) m_Items[x][y].reset();
 }
 
-void GridItems::RemoveItem(const Item& item) {
-    if (GetItemAt(item.x, item.y) == &item) m_Items[item.x][item.y].reset();
-}
-
 ItemList GridItems::EnumItemsFromRow(int startRow) const {
     ItemList items;
     items.reserve(SIZE * SIZE);

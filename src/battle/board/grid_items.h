@@ -49,7 +49,6 @@ public:
     std::shared_ptr<Item> GetItemPtr(int x, int y) const;
     void SetItemAt(int x, int y, std::shared_ptr<Item> item);
     void RemoveItemAt(int x, int y);
-    void RemoveItem(const Item& item);
     void ReplaceItem(int x, int y, int color);
     /// Puts a new piece of `color` and `type` in the cell, in place of the one there; the caller shows the change.
     std::shared_ptr<Item> RenewItemAt(int x, int y, int color, ItemType type);

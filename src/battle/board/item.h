@@ -26,8 +26,6 @@ public:
 
     /// Creates the piece for a kind; plain kinds and `MaxValue` give a plain piece of `color`.
     static std::shared_ptr<Item> CreateInstance(int x, int y, int color, ItemType type, int skillColor);
-
-    virtual int GetHashCode() const { return x + 7 * y; }
     virtual bool weldable() const { return false; }
     virtual bool regular() const { return false; }
     virtual int score() const { return 1; }
@@ -44,7 +42,6 @@ public:
         x = px;
         y = py;
     }
-    bool IsPosEqual(const Item& other) const { return x == other.x && y == other.y; }
     Point pos() const { return {x, y}; }
     void SetCollected(float chain);
 

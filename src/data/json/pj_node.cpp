@@ -112,10 +112,6 @@ void PJNode::OnError(std::string message, const PJNode* node) {
     if (PjsonError::errorHandler) PjsonError::errorHandler(PjsonError{.node = node, .message = std::move(message)});
 }
 
-void PJNode::Verify(bool condition, std::string_view message, const PJNode* node) {
-    if (!condition) OnError(std::string(message), node);
-}
-
 int32_t PJNode::HashStr(std::string_view text) {
     uint32_t hash = FNV_OFFSET;
     for (unsigned char c : text) hash = (hash ^ c) * FNV_PRIME;
@@ -221,16 +217,6 @@ PJNode* PJNode::DeepFindByPass(std::string_view path) {
     return const_cast<PJNode*>(std::as_const(*this).DeepFindByPass(path));
 }
 
-PJNode* PJNode::DeepFind(std::span<const std::string_view> keyNames, int length) {
-    if (length <= 0) return nullptr;
-    PJNode* node = this;
-    for (size_t i = 0; i < keyNames.size() && i < static_cast<size_t>(length); ++i) {
-        node = node->Find(keyNames[i]);
-        if (node == nullptr) return nullptr;
-    }
-    return node;
-}
-
 PJNode& PJNode::DeepCreateByPass(std::string_view path) {
     PJNode* node = this;
     for (std::string_view part : SplitPath(path)) node = &(*node)[part];
@@ -243,13 +229,6 @@ std::optional<std::string> PJNode::TryGetValue(std::string_view path) const {
     const PJNode* node = DeepFindByPass(path);
     if (node == nullptr) return std::nullopt;
     return node->GetStrValue();
-}
-
-std::optional<std::string> PJNode::TryGetValueAt(std::string_view path, int index) const {
-    const PJNode* node = DeepFindByPass(path);
-    const PJNode* element = node ? node->GetAt(index) : nullptr;
-    if (element == nullptr) return std::nullopt;
-    return element->GetStrValue();
 }
 
 void PJNode::RemoveKey(std::string_view path) {
@@ -303,13 +282,6 @@ std::vector<std::string> PJNode::GetValues(std::string_view key) const {
     return member ? member->values() : std::vector<std::string>{};
 }
 
-std::vector<std::string> PJNode::GetValuesWhere(std::string_view path, std::string_view keyEqual,
-                                                std::string_view value, std::string_view keyTarget) const {
-    const PJNode* node = DeepFindByPass(path);
-    const PJNode* found = node ? const_cast<PJNode*>(node)->FindWhere(keyEqual, value) : nullptr;
-    return found ? found->GetValues(keyTarget) : std::vector<std::string>{};
-}
-
 PJNode* PJNode::FindWhere(std::string_view key, std::string_view value) {
     for (const auto& child : m_children) {
         const PJNode* member = child->Find(key);
@@ -321,18 +293,6 @@ PJNode* PJNode::FindWhere(std::string_view key, std::string_view value) {
 PJNode* PJNode::FindWhere(std::string_view path, std::string_view key, std::string_view value) {
     PJNode* node = DeepFindByPass(path);
     return node ? node->FindWhere(key, value) : nullptr;
-}
-
-std::vector<std::string> PJNode::AllKeysWhere(std::string_view path, std::string_view key,
-                                              std::string_view value) const {
-    std::vector<std::string> result;
-    if (const PJNode* node = DeepFindByPass(path)) {
-        for (const auto& child : node->m_children) {
-            const PJNode* member = child->Find(key);
-            if (member != nullptr && member->strval && *member->strval == value) result.push_back(child->keyName());
-        }
-    }
-    return result;
 }
 
 int PJNode::FindIndexWhereIn(std::string_view key, std::string_view value, bool required) const {

@@ -84,12 +84,10 @@ public:
 
     PJNode* DeepFindByPass(std::string_view path);
     const PJNode* DeepFindByPass(std::string_view path) const;
-    PJNode* DeepFind(std::span<const std::string_view> keyNames, int length);
     PJNode& DeepCreateByPass(std::string_view path);
     bool HasKey(std::string_view path) const;
     /// The scalar at `path` (the empty text for none) when the path exists.
     std::optional<std::string> TryGetValue(std::string_view path) const;
-    std::optional<std::string> TryGetValueAt(std::string_view path, int index) const;
     void RemoveKey(std::string_view path);
 
     // Typed reads.
@@ -98,7 +96,6 @@ public:
     /// The smallest date-time when there is no date.
     DateTime GetDateValue() const;
     std::string GetStrValue() const { return strval.value_or(std::string()); }
-    std::string strValue() const { return GetStrValue(); }
     std::string keyName() const { return keyval.value_or(std::string()); }
     const std::optional<std::string>& key() const { return keyval; }
     const std::optional<std::string>& scalar() const { return strval; }
@@ -113,11 +110,8 @@ public:
     int CountElements(std::string_view path) const;
     std::vector<std::string> ToArray(std::string_view path, std::string_view key) const;
     std::vector<std::string> GetValues(std::string_view key) const;
-    std::vector<std::string> GetValuesWhere(std::string_view path, std::string_view keyEqual, std::string_view value,
-                                            std::string_view keyTarget) const;
     PJNode* FindWhere(std::string_view key, std::string_view value);
     PJNode* FindWhere(std::string_view path, std::string_view key, std::string_view value);
-    std::vector<std::string> AllKeysWhere(std::string_view path, std::string_view key, std::string_view value) const;
     // `required` must be a bool: a text there would silently pick this form.
     template <std::same_as<bool> Bool>
     int FindIndexWhere(std::string_view key, std::string_view value, Bool required) const {
@@ -127,7 +121,6 @@ public:
     bool ContainsValue(std::string_view text) const;
     bool ContainsValue(int32_t value) const { return ContainsValue(std::to_string(value)); }
     bool IsContainsValue(std::string_view text) const;
-    bool isEmptyNode() const { return (!keyval || keyval->empty()) && !strval; }
 
     class Children;
     Children children();
@@ -142,7 +135,6 @@ public:
     void RemoveAt(int index);
     void RemoveAt(std::string_view path, int index);
 
-    static void Verify(bool condition, std::string_view message, const PJNode* node = nullptr);
     static int32_t HashStr(std::string_view text);
 
 private:

@@ -49,7 +49,6 @@ public:
     void RestoreSetup(std::string_view strdata);
     void Validate();
     void MarkModifiedSetup() { m_modified |= MODIFIED_SETUP; }
-    void MarkModifiedPrefs() { m_modified |= MODIFIED_PREFS; }
     static bool VerifyData(const DataFile::RawDataBlock& dataBlock);
     void ApplyPrefs();
 

@@ -80,7 +80,6 @@ public:
 
     /// The server-corrected UTC time.
     static DateTime UtcNow();
-    static TimeSpan ServerTimeDelta() { return s_serverTimeDelta; }
     void OnGetServerTime(DateTime dateServer);
 
     const std::string& versionLeast() const { return m_versionLeast; }

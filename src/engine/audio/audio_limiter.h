@@ -30,9 +30,6 @@ public:
         }
     }
 
-    /// The gain applied to the last frame, 1 when the limiter is at rest.
-    float gain() const { return m_gain; }
-
 private:
     float m_release;
     float m_gain = 1;

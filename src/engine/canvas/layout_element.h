@@ -30,7 +30,6 @@ public:
     float preferred(int axis) const { return axis == 0 ? preferred_width : preferred_height; }
     void preferred(int axis, float value) { (axis == 0 ? preferred_width : preferred_height) = value; }
     float flexible(int axis) const { return axis == 0 ? flexible_width : flexible_height; }
-    float minimum(int axis) const { return axis == 0 ? min_width : min_height; }
 
     static void Register();
 };

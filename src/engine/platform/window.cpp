@@ -293,6 +293,4 @@ float Window::dpi() const {
     return dpi * float(drawable().x) / float(std::max(1, window_width));
 }
 
-double Window::refresh_rate() const { return m_impl->refresh; }
-
 }  // namespace engine

@@ -63,7 +63,6 @@ public:
     glm::ivec4 viewport() const;
     /// The picture's pixel density in dots per inch.
     float dpi() const;
-    double refresh_rate() const;
 
 private:
     struct Impl;

@@ -31,8 +31,6 @@ public:
     bool active_in_hierarchy() const { return m_active_in_hierarchy; }
     /// Activates or deactivates the object; its components' enable or disable callbacks run before this returns.
     void SetActive(bool active);
-    /// Marked for destruction at the end of this frame.
-    bool destroyed() const { return m_doomed; }
     void Destroy();
 
     // The hierarchy. Objects at the top of the scene have no parent.
