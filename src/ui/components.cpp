@@ -1,6 +1,7 @@
 #include "ui/components.h"
 
 #include "ui/characters/ui_character.h"
+#include "ui/characters/ui_character_model.h"
 #include "ui/controls/ui_animation.h"
 #include "ui/controls/ui_button.h"
 #include "ui/controls/ui_colorizer.h"
@@ -67,6 +68,7 @@ void RegisterUIComponents() {
     UIReplicator::Register();
     UIActorPlaced::Register();
     UICharacter::Register();
+    UICharacterModel::Register();
 
     UIButton::Register();
     UIClippedButton::Register();

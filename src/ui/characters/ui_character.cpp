@@ -135,7 +135,13 @@ void UIActorPlaced::OnInitialize() {
 }
 
 void UIActorPlaced::Validate() {
-    if (!object().active_in_hierarchy() || !m_actor) return;
+    if (!object().active_in_hierarchy()) return;
+    // A character that the scene builds the first time it is shown is there only from then on.
+    if (!m_actor) {
+        m_actor = FindActor(object());
+        if (m_actor) m_actor->Initialize();
+    }
+    if (!m_actor) return;
     if (auto* component = dynamic_cast<engine::Component*>(m_actor)) component->object().SetActive(true);
     if (m_dataValue) m_actor->SetScenario(DataInteger(0));
 }
