@@ -126,6 +126,10 @@ TEST_F(KeyboardTest, AKeyActsWhereThePressIsReleasedAndAFullDisplayTakesNothingM
     EXPECT_LT(full.size(), 30u);
     Type("mS");
     EXPECT_EQ(keyboard->value(), full);
+    // The letter that filled the display wraps inside it rather than hanging out of both edges.
+    runner.RunFor(0.1f);
+    EXPECT_LE(ScreenRect("Root Canvas/Screen_Keyboard/Keyboard/Display/Content").size.x,
+              ScreenRect("Root Canvas/Screen_Keyboard/Keyboard/Display").size.x + 0.5f);
     Type("D");
     EXPECT_EQ(keyboard->value(), full.substr(0, full.size() - 1));
 }
