@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -126,15 +127,36 @@ void BattleRun::Settle() {
     m_bet = Bet::Declined;
 }
 
-// A fight pass when none is left: the main screen's pass button and what it offers.
+// A fight pass when none is left: the main screen's pass button and what it offers. Short of the price, that
+// leads to the shop, where the free passes wait on the first bookmark: a player whose timer still runs comes back
+// once it has run out.
 bool BattleRun::EarnPass() {
     if (!TapSettle("btnBuyPass")) return false;
     for (std::string_view part : {"btn_Free", "btn_Get", "btn_Buy", "btn_Watch"}) {
         if (TapSettle(part)) break;
     }
     m_game.Frames(SETTLE_FRAMES);
+    if (mode() == int(ModeId::Shop)) {
+        TapSettle("menuTabs/tabSelect/Strip/Tab_1");
+        if (DS::TimeGetPass->countdown()) {
+            m_game.Jump(std::chrono::hours(1 - DS::TimeGetPass->GetEndHoursFromNow()));
+            m_game.Frames(SETTLE_FRAMES);
+        }
+        TapSettle("holderPair_Gifts/element_2");
+        TapOn();
+    }
     if (HasPass()) ++m_passesEarned;
     return true;
+}
+
+// Whether the battle about to be played is lost on purpose: to run out of fight passes, or to reach the titan
+// challenge's offer of an extra duel (two wins and three losses).
+bool BattleRun::SitsOut() const {
+    if (m_online) return m_settings.runOutOfPasses && m_played > 0 && m_passesEarned == 0;
+    constexpr int WINS_FOR_EXTRA = 2;
+    constexpr int DUELS = 3;
+    return m_settings.seekExtraDuel && m_extraDuels == 0 && DS::TitanActiveWins->GetValueAsInteger() == WINS_FOR_EXTRA &&
+           DS::TitanActiveLost->GetValueAsInteger() < DUELS;
 }
 
 bool BattleRun::TapOn() {
@@ -161,7 +183,8 @@ void BattleRun::Step() {
             TapSettle(titanTurn ? "holder_play/content1/btn_Titans" : "holder_play/content1/btn_Play");
             return;
         case ModeId::Battles:
-            if (titanTurn) {
+            // Out of passes, the cards take no press: the passes are earned from the main screen.
+            if (titanTurn || !HasPass()) {
                 TapSettle("Screen_Header/btn_Back");
                 return;
             }
@@ -191,8 +214,10 @@ void BattleRun::Step() {
         case ModeId::GamePlaying:
             m_settled = false;
             // Every few battles the player plays carelessly, and loses some of them.
-            if (!PlayBattle(m_game, BATTLE_SECONDS, m_played % CARELESS_EVERY == 1 ? CARELESS : SKILFUL))
+            if (SitsOut() ? !SitOut(m_game, BATTLE_SECONDS)
+                          : !PlayBattle(m_game, BATTLE_SECONDS, m_played % CARELESS_EVERY == 1 ? CARELESS : SKILFUL)) {
                 m_failure = "the battle did not end";
+            }
             return;
         case ModeId::GameVictory:
         case ModeId::GameDefeat:

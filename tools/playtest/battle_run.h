@@ -24,6 +24,11 @@ public:
         std::vector<Bet> bets{Bet::Both, Bet::Declined, Bet::Coins, Bet::Both, Bet::Gems};
         /// The battle card pressed, 1..3; 0 takes them in turn.
         int card = 0;
+        /// From the second battle on, online battles are sat out until no fight pass is left and a new one was
+        /// earned, so that the run goes through running out.
+        bool runOutOfPasses = false;
+        /// The first titan challenge that reaches two wins loses its duels until the extra duel is offered.
+        bool seekExtraDuel = true;
         /// Called before the card is pressed; false stops the run.
         std::function<bool()> beforeCard;
         /// Called when a battle has ended, in its result mode.
@@ -53,6 +58,7 @@ private:
     void Settle();
     bool EarnPass();
     bool TapOn();
+    bool SitsOut() const;
     void Step();
 
     GameDriver& m_game;

@@ -1,7 +1,9 @@
 // playtest battles N [--seed S] [--shots DIR]: a new player's first start, then N battles in the real game by
 // pointer alone: online battles against bots through the battle modes, the gadget picker, the bet (won, lost and
 // declined) and the result with its winnings, and titan challenges from the titans' island with their extra duel.
-// Fight passes are earned as a player earns them when they run out. The closing line is `won W lost L`.
+// Gadgets are pressed now and then. A run of 16 battles or more sits out online battles until the fight passes run
+// out and earns one as a player would; the first titan challenge with two wins loses until the extra duel is offered,
+// and buys it. The closing line is `won W lost L`.
 
 #include <fmt/core.h>
 
@@ -15,13 +17,15 @@ namespace playtest {
 namespace {
 
 constexpr int SHOT_EVERY = 120;
+// A run this long has battles enough to spend a new player's fight passes and earn one more.
+constexpr int RUN_OUT_FROM = 16;
 
 void RunBattles(int count, uint64_t seed, const std::string& shots) {
     GameDriver game({.seed = seed});
     if (!game.failure().empty()) return Fail(game, game.failure());
     if (!shots.empty()) game.KeepShots(shots, SHOT_EVERY);
     if (!PlayFirstStart(game)) return Fail(game, "the first start did not end");
-    BattleRun run(game, {});
+    BattleRun run(game, {.runOutOfPasses = count >= RUN_OUT_FROM});
     if (!run.Play(count)) {
         run.Dump();
         return Fail(game, fmt::format("{} after {} battles", run.failure(), run.played()));

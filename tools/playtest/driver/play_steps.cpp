@@ -7,11 +7,15 @@
 #include <string>
 
 #include "app/game_main.h"
+#include "battle/ability/ability_probe.h"
+#include "battle/ability/play_ability.h"
 #include "battle/bot/play_brain.h"
 #include "battle/field/play_field.h"
+#include "battle/session/battle_values.h"
 #include "battle/session/play_session.h"
 #include "battle/tutorial/play_tutorial.h"
 #include "ids/mode_id.h"
+#include "meta/setup/abilities_setup.h"
 #include "meta/values.h"
 #include "presentation/board/board_presentation.h"
 #include "presentation/board/field_view.h"
@@ -27,6 +31,9 @@ namespace {
 constexpr float SPLASH_WAIT = 60;
 constexpr float GESTURE_WAIT = 20;
 constexpr const char* SKILL_BUTTON = "Skill_1_Ready";
+// The bot presses a gadget only when it pays, which careful play rarely sees; a player tries one now and then. Every
+// this many own moves of an online battle, the first ready gadget goes first.
+constexpr int GADGET_EVERY = 5;
 
 bool IsResult(int mode) {
     return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
@@ -55,6 +62,28 @@ std::optional<PlayBrain::TurnInfo> BestTurn(sevenfold::PlayField& field, const s
     brain->StartSearch();
     for (int step = 0; step < 100000 && !brain->GetTurn() && brain->isThinking(); ++step) brain->Update();
     return brain->GetTurn();
+}
+
+// The first ready gadget of the own side aimed where the bot's search would aim it, whether or not the bot would
+// think it pays. None when no slot is ready or the gadget has nothing to act on.
+std::optional<PlayBrain::TurnInfo> GadgetTurn(sevenfold::PlayField& field, const sevenfold::PlayHand& hand,
+                                              sevenfold::BattleMode mode) {
+    for (int slot = 0; slot < 2; ++slot) {
+        if (!hand.IsGadgetEnabled(slot)) continue;
+        const int kind = hand.GetGadgetType(slot);
+        sevenfold::GridItems& grid = field.grid();
+        auto search = grid.FindBestAbilityVariant(
+            kind, hand.afftyColor, mode, sevenfold::DataSetup::IsAbilityNoTarget(kind),
+            sevenfold::PlayAbility::IsRestrictColor(kind), false, [&grid, kind](int x, int y) {
+                return sevenfold::IsAbilityApplicable(grid, kind, sevenfold::Point{x, y}, sevenfold::Point::Undefined);
+            });
+        while (search.Next()) {
+            if (!*search.value()) continue;
+            const auto& found = **search.value();
+            return PlayBrain::TurnInfo{.type = PlayBrain::TurnType::Gadget, .src = {found.pX, found.pY}, .value = kind};
+        }
+    }
+    return std::nullopt;
 }
 
 // The footer's button of the own gadget slot that holds this kind of gadget.
@@ -97,6 +126,7 @@ bool TapWhenShown(GameDriver& game, std::string_view pathPart, float seconds) {
 
 bool PlayBattle(GameDriver& game, float seconds, int smart) {
     const auto over = [&] { return IsResult(game.mode()) || game.mode() == int(ModeId::ErrorMsgNetwork); };
+    int ownMoves = 0;
     return game.RunUntil(
         [&] {
             if (over()) return true;
@@ -109,7 +139,11 @@ bool PlayBattle(GameDriver& game, float seconds, int smart) {
                 if (!tutorial->hint()) return false;
                 Perform(game, *tutorial->hint(), *own);
             } else {
-                const auto turn = BestTurn(*field, *own, smart);
+                std::optional<PlayBrain::TurnInfo> turn;
+                if (++ownMoves % GADGET_EVERY == 0 && sevenfold::PlayKind() == sevenfold::PLAY_KIND_ONLINE) {
+                    turn = GadgetTurn(*field, *own, game.game().playSession()->battleMode());
+                }
+                if (!turn) turn = BestTurn(*field, *own, smart);
                 if (!turn) return false;
                 Perform(game, *turn, *own);
             }
@@ -117,6 +151,11 @@ bool PlayBattle(GameDriver& game, float seconds, int smart) {
             return over();
         },
         seconds);
+}
+
+bool SitOut(GameDriver& game, float seconds) {
+    return game.RunUntil([&] { return IsResult(game.mode()) || game.mode() == int(ModeId::ErrorMsgNetwork); },
+                         seconds);
 }
 
 std::optional<glm::ivec2> PlayFirstStart(GameDriver& game) {

@@ -24,6 +24,10 @@ std::optional<glm::ivec2> PlayFirstStart(GameDriver& game);
 /// that bot plays. False when it did not end in `seconds`.
 bool PlayBattle(GameDriver& game, float seconds = 900, int smart = 100);
 
+/// Lets the battle under way run to its end without a move, as a player who put the game down: the turns time out
+/// and the rival wins. False when it did not end in `seconds`.
+bool SitOut(GameDriver& game, float seconds = 900);
+
 /// How many gadgets the plays of this process have pressed.
 int& GadgetsUsed();
 
