@@ -155,7 +155,8 @@ bool BattleRun::SitsOut() const {
     if (m_online) return m_settings.runOutOfPasses && m_played > 0 && m_passesEarned == 0;
     constexpr int WINS_FOR_EXTRA = 2;
     constexpr int DUELS = 3;
-    return m_settings.seekExtraDuel && m_extraDuels == 0 && DS::TitanActiveWins->GetValueAsInteger() == WINS_FOR_EXTRA &&
+    return m_settings.seekExtraDuel && m_extraDuels == 0 &&
+           DS::TitanActiveWins->GetValueAsInteger() == WINS_FOR_EXTRA &&
            DS::TitanActiveLost->GetValueAsInteger() < DUELS;
 }
 

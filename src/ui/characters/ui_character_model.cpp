@@ -38,7 +38,8 @@ void UICharacterModel::Fit() {
 }
 
 void UICharacterModel::Register() {
-    engine::ComponentTypes::Register<UICharacterModel>("UICharacterModel").Property("model", &UICharacterModel::m_model);
+    engine::ComponentTypes::Register<UICharacterModel>("UICharacterModel")
+        .Property("model", &UICharacterModel::m_model);
 }
 
 }  // namespace sevenfold

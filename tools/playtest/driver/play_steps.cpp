@@ -154,8 +154,7 @@ bool PlayBattle(GameDriver& game, float seconds, int smart) {
 }
 
 bool SitOut(GameDriver& game, float seconds) {
-    return game.RunUntil([&] { return IsResult(game.mode()) || game.mode() == int(ModeId::ErrorMsgNetwork); },
-                         seconds);
+    return game.RunUntil([&] { return IsResult(game.mode()) || game.mode() == int(ModeId::ErrorMsgNetwork); }, seconds);
 }
 
 std::optional<glm::ivec2> PlayFirstStart(GameDriver& game) {
