@@ -7,8 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -16,18 +14,11 @@
 #include "battle/replay/battle_runner.h"
 #include "battle/replay/battle_script.h"
 #include "engine/core/host.h"
+#include "engine/core/whole_file.h"
 
 namespace {
 
 constexpr int STATUS_FAULT = 2;
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -54,7 +45,7 @@ int main(int argc, char** argv) {
                        .seed = 1,
                        .profile = profile});
     for (const std::string& path : files) {
-        const std::optional<std::string> text = ReadFile(path);
+        const std::optional<std::string> text = engine::ReadWholeFile(path);
         if (!text) {
             fmt::print(stderr, "{}:0: cannot be read\n", path);
             removeProfile();

@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/host.h"
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
@@ -43,14 +43,6 @@ constexpr float MARGIN = 10;
 // The figure is measured at this share of its size, where the longest prop still fits the picture.
 constexpr float MEASURE_SHARE = 0.5F;
 constexpr float BYTE = 255;
-
-std::optional<std::string> Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Base64(const std::string& bytes) {
     static constexpr char DIGITS[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -158,7 +150,7 @@ int main(int argc, char** argv) {
     engine::Host host({.clock = engine::Clock(engine::Clock::TimePoint{}, date::locate_zone("UTC")),
                        .profile = std::filesystem::temp_directory_path() / "character-art-profile"});
     std::filesystem::create_directories(out);
-    const auto rig = Read(assets / "Characters/Rig.xml");
+    const auto rig = engine::ReadWholeFile(assets / "Characters/Rig.xml");
     if (!rig) {
         std::fprintf(stderr, "character-art: no rig in %s\n", assets.c_str());
         return FAILED;
@@ -166,7 +158,7 @@ int main(int argc, char** argv) {
     int index = 1;
     for (const auto& hero : sevenfold::DataSetup::HeroesSetup) {
         const std::filesystem::path source = assets / (std::string(hero.assetchr) + ".xml");
-        const auto text = Read(source);
+        const auto text = engine::ReadWholeFile(source);
         std::string error;
         const auto model = text ? sevenfold::CharacterModel::Build(*text, *rig, error) : nullptr;
         if (!model) {
@@ -176,7 +168,7 @@ int main(int argc, char** argv) {
         const auto picture = Cutout(model);
         const std::filesystem::path png = out / ("unit_" + std::to_string(index) + ".png");
         if (!picture || !picture->WritePng(png)) return FAILED;
-        const auto bytes = Read(png);
+        const auto bytes = engine::ReadWholeFile(png);
         std::filesystem::remove(png);
         std::ofstream svg(out / ("unit_" + std::to_string(index) + ".svg"));
         svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << UNITS.x << "\" height=\"" << UNITS.y
@@ -189,7 +181,7 @@ int main(int argc, char** argv) {
     for (const auto& titan : sevenfold::DataSetup::TitansSetup) others.emplace_back(titan.character);
     for (const std::string& path : others) {
         const std::filesystem::path source = assets / (path + ".xml");
-        const auto text = Read(source);
+        const auto text = engine::ReadWholeFile(source);
         std::string error;
         if (!text || !sevenfold::CharacterModel::Build(*text, *rig, error)) {
             std::fprintf(stderr, "%s: %s\n", source.c_str(), text ? error.c_str() : "cannot be read");

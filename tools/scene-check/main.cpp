@@ -9,27 +9,18 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/components.h"
 #include "engine/animation/clip.h"
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 
 namespace {
 
 constexpr int BAD_USAGE = 2;
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 
@@ -45,7 +36,7 @@ int main(int argc, char** argv) {
     sevenfold::RegisterComponents();
     engine::SceneFile::reader([&](std::string_view resource) -> std::optional<engine::SceneFile::Source> {
         const std::filesystem::path file = std::filesystem::path(resource).concat(".xml");
-        auto text = ReadFile(assets / file);
+        auto text = engine::ReadWholeFile(assets / file);
         if (!text) return std::nullopt;
         return engine::SceneFile::Source{std::move(*text), (assets / file).string()};
     });
@@ -54,7 +45,7 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::filesystem::path relative = argv[i];
         const std::filesystem::path path = assets / relative;
-        auto text = ReadFile(path);
+        auto text = engine::ReadWholeFile(path);
         if (!text) {
             std::fprintf(stderr, "%s: cannot be read\n", path.c_str());
             ++faults;

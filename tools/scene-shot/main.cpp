@@ -15,10 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +26,7 @@
 #include "engine/core/host.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/whole_file.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
@@ -90,14 +89,6 @@ std::optional<Arguments> Parse(int argc, char** argv) {
     arguments.scene = positional[0];
     arguments.out = positional[1];
     return arguments;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The source assets folder that holds `file`, and the file's resource path under it.
@@ -179,7 +170,7 @@ int main(int argc, char** argv) {
         resource = source->second;
         engine::SceneFile::reader([folder](std::string_view path) -> std::optional<engine::SceneFile::Source> {
             const std::filesystem::path file = (folder / path).concat(".xml");
-            auto text = ReadFile(file);
+            auto text = engine::ReadWholeFile(file);
             if (!text) return std::nullopt;
             return engine::SceneFile::Source{std::move(*text), file.string()};
         });

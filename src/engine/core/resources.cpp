@@ -4,9 +4,9 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 namespace engine {
 namespace {
@@ -79,14 +79,9 @@ std::optional<std::string> Resources::Load(std::string_view path) {
         LogError("Missing resource: {}", path);
         return std::nullopt;
     }
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream content;
-    if (in) content << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        LogError("Cannot read resource {}", path);
-        return std::nullopt;
-    }
-    return std::move(content).str();
+    std::optional<std::string> content = ReadWholeFile(*file);
+    if (!content) LogError("Cannot read resource {}", path);
+    return content;
 }
 
 }  // namespace engine

@@ -5,10 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 namespace engine {
 namespace {
@@ -48,12 +47,7 @@ bool Storage::Exists(std::string_view name) const {
 
 std::optional<std::string> Storage::Read(std::string_view name) const {
     if (!IsValidName(name)) return std::nullopt;
-    std::ifstream in(m_directory / name, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
+    return ReadWholeFile(m_directory / name);
 }
 
 bool Storage::Write(std::string_view name, std::string_view bytes) const {
