@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/net/connectivity_probe.h"
 #include "battle/net/net_connect.h"
-#include "battle/net/ping_monitor.h"
 #include "battle/session/battle_outlets.h"
 #include "battle/session/play_hand.h"
 #include "battle/session/play_operate.h"
