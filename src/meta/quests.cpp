@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "engine/core/log.h"
-#include "meta/gadgets.h"
 #include "meta/heroes.h"
 #include "meta/play_days.h"
 #include "meta/progress_ratio.h"

@@ -2,7 +2,6 @@
 
 #include "data/analytics/game_analytics.h"
 #include "meta/avatars.h"
-#include "meta/boosts.h"
 #include "meta/economy.h"
 #include "meta/heroes.h"
 #include "meta/item_status.h"

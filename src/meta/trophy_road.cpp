@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "meta/avatars.h"
 #include "meta/heroes.h"
 #include "meta/progress_ratio.h"
 #include "meta/rewards.h"

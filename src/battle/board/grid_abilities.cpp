@@ -7,7 +7,6 @@
 #include "battle/board/grid_host.h"
 #include "battle/board/grid_items.h"
 #include "battle/board/routine_waits.h"
-#include "battle/play_random.h"
 #include "engine/core/log.h"
 
 namespace sevenfold {

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 
-#include "battle/board/grid_host.h"
 #include "battle/board/grid_items.h"
 #include "battle/board/routine_waits.h"
 #include "battle/play_random.h"

@@ -10,7 +10,6 @@
 #include "engine/core/host.h"
 #include "engine/maths/maths.h"
 #include "engine/scene/component_types.h"
-#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/transform.h"
