@@ -20,8 +20,11 @@
 namespace engine {
 namespace {
 
+// The capture mixes as the device plays.
+static_assert(AudioCapture::SAMPLE_RATE == audio_mixer::SAMPLE_RATE);
+static_assert(AudioCapture::CHANNELS == audio_mixer::OUTPUT_CHANNELS);
+
 constexpr int POOLED_CHANNELS = audio_mixer::CHANNELS - audio_mixer::RESERVED_CHANNELS;
-constexpr float FULL_SCALE = 32768.0f;
 
 AudioCapture* s_current = nullptr;
 
@@ -190,8 +193,8 @@ const AudioCapture::Pcm& AudioCapture::Decode(const AudioClip& clip) {
     pcm.samples.resize(size_t(frames) * CHANNELS);
     for (size_t frame = 0; frame < size_t(frames); ++frame) {
         const short* in = output + frame * size_t(channels);
-        pcm.samples[frame * CHANNELS] = float(in[0]) / FULL_SCALE;
-        pcm.samples[frame * CHANNELS + 1] = float(in[channels > 1 ? 1 : 0]) / FULL_SCALE;
+        pcm.samples[frame * CHANNELS] = float(in[0]) / audio_mixer::FULL_SCALE;
+        pcm.samples[frame * CHANNELS + 1] = float(in[channels > 1 ? 1 : 0]) / audio_mixer::FULL_SCALE;
     }
     std::free(output);
     return pcm;
@@ -267,7 +270,7 @@ bool AudioCapture::WriteWav(const std::filesystem::path& file, const std::vector
     out.write("data", 4);
     WriteLe(out, data, 4);
     for (float sample : samples) {
-        const auto value = int16_t(std::clamp(std::lround(sample * FULL_SCALE), -32768L, 32767L));
+        const auto value = int16_t(std::clamp(std::lround(sample * audio_mixer::FULL_SCALE), -32768L, 32767L));
         WriteLe(out, uint16_t(value), BYTES);
     }
     return bool(out);

@@ -15,17 +15,13 @@
 namespace engine {
 namespace {
 
-constexpr int SAMPLE_RATE = 44100;
-constexpr int OUTPUT_CHANNELS = 2;
 constexpr int BUFFER_FRAMES = 1024;
-
-constexpr float FULL_SCALE = 32768.0f;
 constexpr size_t POST_MIX_SLICE = 512;
 
 struct Device {
     bool open = false;
     std::vector<AudioClip::Decoded*> decoded;
-    AudioLimiter limiter{SAMPLE_RATE};
+    AudioLimiter limiter{audio_mixer::SAMPLE_RATE};
 };
 
 Device& TheDevice() {
@@ -40,10 +36,11 @@ void PostMix(void*, Uint8* stream, int length) {
     std::array<float, POST_MIX_SLICE> slice{};
     for (size_t start = 0; start < count; start += POST_MIX_SLICE) {
         const size_t size = std::min(POST_MIX_SLICE, count - start);
-        for (size_t i = 0; i < size; ++i) slice[i] = float(samples[start + i]) / FULL_SCALE / audio_mixer::HEADROOM;
-        TheDevice().limiter.Process(std::span(slice.data(), size), OUTPUT_CHANNELS);
+        for (size_t i = 0; i < size; ++i)
+            slice[i] = float(samples[start + i]) / audio_mixer::FULL_SCALE / audio_mixer::HEADROOM;
+        TheDevice().limiter.Process(std::span(slice.data(), size), audio_mixer::OUTPUT_CHANNELS);
         for (size_t i = 0; i < size; ++i) {
-            samples[start + i] = Sint16(std::clamp(std::lround(slice[i] * FULL_SCALE), -32768L, 32767L));
+            samples[start + i] = Sint16(std::clamp(std::lround(slice[i] * audio_mixer::FULL_SCALE), -32768L, 32767L));
         }
     }
 }
@@ -58,7 +55,7 @@ bool AudioDevice::Open() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0) {
+    if (Mix_OpenAudio(audio_mixer::SAMPLE_RATE, AUDIO_S16SYS, audio_mixer::OUTPUT_CHANNELS, BUFFER_FRAMES) != 0) {
         LogWarning("No sound: {}", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -66,7 +63,7 @@ bool AudioDevice::Open() {
     }
     Mix_AllocateChannels(audio_mixer::CHANNELS);
     Mix_ReserveChannels(audio_mixer::RESERVED_CHANNELS);
-    device.limiter = AudioLimiter(SAMPLE_RATE);
+    device.limiter = AudioLimiter(audio_mixer::SAMPLE_RATE);
     Mix_SetPostMix(PostMix, nullptr);
     device.open = true;
     return true;

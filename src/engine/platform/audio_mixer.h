@@ -28,6 +28,11 @@ private:
 
 namespace audio_mixer {
 
+/// The device's output: 16-bit samples at this rate, interleaved on this many channels.
+inline constexpr int SAMPLE_RATE = 44100;
+inline constexpr int OUTPUT_CHANNELS = 2;
+/// A 16-bit sample's value at full scale, by which the device and the capture turn samples into levels and back.
+inline constexpr float FULL_SCALE = 32768.0f;
 /// Channels held back for the sources' own clips, one a source, in order of creation; one-shots take the others.
 inline constexpr int RESERVED_CHANNELS = 4;
 inline constexpr int CHANNELS = 32;
