@@ -9,6 +9,7 @@
 #include "ids/mode_id.h"
 #include "ids/popup_id.h"
 #include "meta/economy.h"
+#include "meta/heroes.h"
 #include "meta/setup/economy_setup.h"
 #include "meta/values.h"
 #include "tools/playtest/driver/play_steps.h"
@@ -106,6 +107,8 @@ void BattleRun::ChooseBet() {
 void BattleRun::Settle() {
     const bool victory = mode() == int(ModeId::GameVictory) || mode() == int(ModeId::TitanVictory);
     ++m_played;
+    m_titansOut = false;
+    m_soughtHero = false;
     (victory ? m_won : m_lost)++;
     constexpr const char* BETS[] = {"both stakes", "coins", "gems", "no bet"};
     fmt::print("battle {}: {} {}, {} {}:{}\n", m_played, m_online ? "online" : "titan",
@@ -174,10 +177,20 @@ void BattleRun::Step() {
         TapSettle("Screen_BetReward/tapArea");
         return;
     }
-    const bool titanTurn = m_settings.titanEvery > 0 && m_played % m_settings.titanEvery == m_settings.titanEvery - 1;
+    const bool titanTurn =
+        m_settings.titanEvery > 0 && !m_titansOut && m_played % m_settings.titanEvery == m_settings.titanEvery - 1;
     switch (ModeId(mode())) {
         case ModeId::Main:
             if (!HasPass()) {
+                // Free passes go to a hero of the rule's choosing: fight with the one that has them.
+                for (int hero = 0; hero < DS::HeroPasses->Count() && !m_soughtHero; ++hero)
+                    m_seekHero |= DS::IsHeroEnabled(hero) && DS::HeroPasses->GetValueAsInteger(hero) > 0;
+                if (m_seekHero) {
+                    m_soughtHero = true;
+                    m_heroCard = 0;
+                    TapSettle("holder_footer/menu/element_2");
+                    return;
+                }
                 if (!EarnPass()) m_failure = "no fight pass left, and none to be had";
                 return;
             }
@@ -202,15 +215,41 @@ void BattleRun::Step() {
             TapSettle(
                 fmt::format("Assembly_BattleInfo_{}", m_settings.card > 0 ? m_settings.card : 1 + m_played % CARDS));
             return;
+        case ModeId::Fighters:
+            if (m_seekHero) {
+                std::vector<Target> cards;
+                for (const Target& target : m_game.Targets()) {
+                    if (target.path.starts_with("Screen_Heroes/") && target.path.find("element") != std::string::npos)
+                        cards.push_back(target);
+                }
+                if (m_heroCard < int(cards.size())) {
+                    m_game.TapAt(cards[size_t(m_heroCard++)].centre);
+                    m_game.Frames(SETTLE_FRAMES);
+                    return;
+                }
+                m_seekHero = false;
+            }
+            TapSettle("Screen_Header/btn_Back");
+            return;
+        case ModeId::HeroInfo:
+            if (m_seekHero && DS::AHO_Passes->GetValueAsInteger() > 0 && TapSettle("btn_DoSelect")) {
+                m_seekHero = false;
+                return;
+            }
+            TapSettle("Screen_Header/btn_Back");
+            return;
         case ModeId::FindOpponent: m_game.Frames(SETTLE_FRAMES); return;
         case ModeId::Shop:
             // A price that could not be paid opened the shop; the player goes back and plays on without it.
             TapSettle("Screen_Header/btn_Back");
             return;
         case ModeId::TitanWaitStart:
-            // The titans rest: start them at once when the purse allows, else come back later.
-            if (DS::ValidateFunds(DS::EconomyId::TitanStart) != DS::NO_DEFICIT || !TapSettle("content/message/btn_Buy"))
+            // The titans rest: start them at once when the purse allows, else fight online meanwhile.
+            if (DS::ValidateFunds(DS::EconomyId::TitanStart) != DS::NO_DEFICIT ||
+                !TapSettle("content/message/btn_Buy")) {
+                m_titansOut = true;
                 TapSettle("btn_Back");
+            }
             return;
         case ModeId::GamePlaying:
             m_settled = false;
@@ -231,7 +270,7 @@ void BattleRun::Step() {
             TapSettle("Screen_TapContinue");
             return;
         case ModeId::TitanWorlds:
-            if (!TapSettle("Screen_Islands/holderIslands/assembly_1/press")) TapSettle("btn_Back");
+            if (m_titansOut || !TapSettle("Screen_Islands/holderIslands/assembly_1/press")) TapSettle("btn_Back");
             return;
         case ModeId::TitanOpponent:
             m_online = false;

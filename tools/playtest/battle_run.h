@@ -77,6 +77,13 @@ private:
     Bet m_bet = Bet::Declined;
     bool m_online = false;
     bool m_extraBought = false;
+    /// The active hero has no fight pass and another one has: the player looks through the fighters for it.
+    bool m_seekHero = false;
+    /// The titans rest and their early start cannot be paid: the titans' turn is an online battle.
+    bool m_titansOut = false;
+    int m_heroCard = 0;
+    /// Looked through the fighters once since the last battle.
+    bool m_soughtHero = false;
     bool m_stopped = false;
     // The result on the screen was counted; the first start's own result is not one of the run's.
     bool m_settled = true;
