@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/net/ping_monitor.h"
+#include "battle/net/connectivity_probe.h"
 #include "battle/session/play_session.h"
 #include "services/net/credentials.h"
 #include "services/net/endpoint.h"
