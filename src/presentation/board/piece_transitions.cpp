@@ -18,6 +18,7 @@
 #include "presentation/board/item_view.h"
 #include "presentation/board/piece_curves.h"
 #include "presentation/effects/effect_driver.h"
+#include "presentation/frame_motion.h"
 
 namespace sevenfold {
 
@@ -27,12 +28,11 @@ using engine::Clamp01;
 using engine::LerpUnclamped;
 using engine::PI;
 
-// Turns that the animation counts per frame are counted per frame of this rate, so that any display shows the same.
-constexpr float REFERENCE_RATE = 60.0f;
+using frame_motion::Distance2D;
+using frame_motion::FrameTime;
+using frame_motion::Random;
+using frame_motion::REFERENCE_RATE;
 
-float FrameTime() { return engine::Host::current().clock().delta_time(); }
-float Random(float min, float max) { return engine::Host::current().random().Range(min, max); }
-float Distance2D(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(b - a)); }
 glm::vec3 OnEffectPlane(glm::vec3 world) { return world + glm::vec3(0, 0, FieldView::EFFECT_Z_DIST); }
 
 constexpr float SWING_TIME = 0.2f;

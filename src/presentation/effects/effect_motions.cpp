@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/host.h"
 #include "engine/maths/maths.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "presentation/frame_motion.h"
 
 namespace sevenfold {
 
@@ -20,18 +20,16 @@ using engine::Clamp01;
 using engine::LerpUnclamped;
 using engine::PI;
 
-// What the motions count in frames is counted in frames of this rate, so that they look the same on any display.
-constexpr float REFERENCE_RATE = 60.0f;
+using frame_motion::Distance2D;
+using frame_motion::FrameTime;
+using frame_motion::Random;
+using frame_motion::REFERENCE_RATE;
 
 float Angle(glm::vec3 from, glm::vec3 to) { return std::atan2(to.y - from.y, to.x - from.x) * 180.0f / PI; }
-
-float Distance2D(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(b - a)); }
 
 glm::vec3 Lerp2D(glm::vec3 a, glm::vec3 b, float t, float z) {
     return {LerpUnclamped(a.x, b.x, t), LerpUnclamped(a.y, b.y, t), z};
 }
-
-float Random(float min, float max) { return engine::Host::current().random().Range(min, max); }
 
 // A thrown or dropped object's flight time: longer throws take longer, but less than in proportion.
 float FlightTime(glm::vec3 src, glm::vec3 dst) { return 0.1f * std::pow(Distance2D(src, dst), 0.75f) + 0.2f; }

@@ -1,6 +1,5 @@
 #include "presentation/effects/visual_effect.h"
 
-#include "engine/core/host.h"
 #include "engine/maths/color.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/object.h"
@@ -63,8 +62,6 @@ void VisualEffect::Simulate(float seconds) {
         if (system->object().active_in_hierarchy()) system->Simulate(seconds);
     }
 }
-
-float VisualEffect::FrameTime() { return engine::Host::current().clock().delta_time(); }
 
 VisualEffect& AddEffectMotion(engine::Object& object, EffectBehavior behavior) {
     switch (behavior) {

@@ -67,7 +67,6 @@ public:
 protected:
     /// Places the effect, activates it (its particles start) and marks it playing.
     void ShowAt(glm::vec3 pos);
-    static float FrameTime();
 
     engine::ParticleSystem* m_particles = nullptr;
     std::vector<engine::ParticleSystem*> m_systems;
