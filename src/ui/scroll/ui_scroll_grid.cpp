@@ -14,15 +14,12 @@ namespace sevenfold {
 void UIScrollGrid::OnInitialize() {
     UIScrollPanel::OnInitialize();
     const auto* own = rectTransform();
-    // A view not laid out yet may be inverted; it holds no rows then.
-    m_heightView = own ? std::max(own->rect().height(), 0.0f) : 0;
+    m_heightView = ViewHeight();
     m_widthView = own ? own->rect().width() : 0;
     m_paddingTop = 0;
     m_headRow = 0;
     m_Elements.clear();
-    UIContainer* first = nullptr;
-    for (size_t i = 0; i < object().child_count() && !first; ++i)
-        first = object().child(i).GetComponentInChildren<UIContainer>(true);
+    UIContainer* first = RowTemplate();
     if (!first) return;
     m_root = first->object().parent();
     const auto* grid = m_root->GetComponent<engine::GridLayoutGroup>();
@@ -118,7 +115,7 @@ void UIScrollGrid::RowUp() {
 }
 
 void UIScrollGrid::SetInitialPosition() {
-    if (const auto* own = rectTransform()) m_heightView = std::max(own->rect().height(), 0.0f);
+    if (rectTransform()) m_heightView = ViewHeight();
     if (m_dataFocus && scrollable() && !m_Elements.empty()) {
         const int at = std::clamp(FocusPosition() - m_headRow * m_rowSize, 0, int(m_Elements.size()) - 1);
         if (const auto* rect = m_Elements[size_t(at)]->rectTransform()) {

@@ -8,6 +8,7 @@
 #include "engine/scene/component_types.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "ui/controls/ui_container.h"
 
 namespace sevenfold {
 
@@ -22,9 +23,21 @@ void UIScrollPanel::OnInitialize() {
 float UIScrollPanel::PlannedHeight() const {
     const auto* own = rectTransform();
     if (!own) return 0;
-    const float height = std::max(own->rect().height(), 0.0f);
+    const float height = ViewHeight();
     const bool stretched = own->anchor_min().y != own->anchor_max().y;
     return stretched ? std::max(height, TALLEST_VIEW) : height;
+}
+
+float UIScrollPanel::ViewHeight() const {
+    const auto* own = rectTransform();
+    return own ? std::max(own->rect().height(), 0.0f) : 0;
+}
+
+UIContainer* UIScrollPanel::RowTemplate() {
+    UIContainer* first = nullptr;
+    for (size_t i = 0; i < object().child_count() && !first; ++i)
+        first = object().child(i).GetComponentInChildren<UIContainer>(true);
+    return first;
 }
 
 bool UIScrollPanel::scrollable() const { return m_rectContent && m_rectContent->size_delta().y > 0; }

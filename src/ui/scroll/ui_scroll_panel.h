@@ -5,6 +5,8 @@
 
 namespace sevenfold {
 
+class UIContainer;
+
 /// Scrolls its content (its first child) up and down inside its own rectangle by dragging: a drag threshold so that
 /// buttons in the content stay pressable, a rubber band beyond either end, inertia with friction, a spring back and
 /// glides to a target. It sees the pointer before the buttons of its screen, and places its content afresh each
@@ -65,6 +67,10 @@ protected:
     /// The height that a list makes its rows for: its view's, or the tallest one while a stretched view is not laid
     /// out yet.
     float PlannedHeight() const;
+    /// The view's own height; a view not laid out yet may be inverted, and holds no rows then.
+    float ViewHeight() const;
+    /// The row that a recycling list clones: the first container within its children, or none.
+    UIContainer* RowTemplate();
     virtual void SetInitialPosition() { SetNormalizedPosition(0); }
     virtual float ClampOffset(float offset) const { return offset; }
     virtual void ValidatePosition() {}

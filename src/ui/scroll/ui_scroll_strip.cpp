@@ -12,15 +12,11 @@ namespace sevenfold {
 
 void UIScrollStrip::OnInitialize() {
     UIScrollPanel::OnInitialize();
-    const auto* own = rectTransform();
-    // A view not laid out yet may be inverted; it holds no rows then.
-    m_heightView = own ? std::max(own->rect().height(), 0.0f) : 0;
+    m_heightView = ViewHeight();
     m_paddingTop = 0;
     m_headIndex = 0;
     m_Elements.clear();
-    UIContainer* first = nullptr;
-    for (size_t i = 0; i < object().child_count() && !first; ++i)
-        first = object().child(i).GetComponentInChildren<UIContainer>(true);
+    UIContainer* first = RowTemplate();
     if (!first) return;
     m_root = first->object().parent();
     const auto* rect = first->rectTransform();
@@ -114,7 +110,7 @@ void UIScrollStrip::ShiftUp() {
 }
 
 void UIScrollStrip::SetInitialPosition() {
-    if (const auto* own = rectTransform()) m_heightView = std::max(own->rect().height(), 0.0f);
+    if (rectTransform()) m_heightView = ViewHeight();
     if (m_dataFocus && scrollable() && !m_Elements.empty()) {
         const int at = std::clamp(ClampedFocus() - m_headIndex, 0, int(m_Elements.size()) - 1);
         if (const auto* rect = m_Elements[size_t(at)]->rectTransform()) {
