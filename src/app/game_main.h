@@ -62,7 +62,6 @@ public:
 
     UIManager* uiManager() const { return m_uiManager; }
     AudioDriver* audioDriver() const { return m_audioDriver; }
-    GameManager* gameManager() const { return m_gameManager.get(); }
     LocalData* localData() const { return m_localData.get(); }
     ServerData* serverData() const { return m_serverData.get(); }
     PlaySession* playSession() const { return m_playSession.get(); }
@@ -77,7 +76,6 @@ public:
 
     void HandlePaused();
     void HandleWakeUp();
-    void SetRestartApplication() { restartRequired = true; }
     bool IsUpdateOptional() const;
     /// Once the backend is ready again, leaves the splash screen for the hub (the network-error mode was closed
     /// after start-up, and nothing else would go on from the splash).

@@ -47,7 +47,6 @@ public:
     void Start();
     /// The backend logged in again after the network-error mode was closed once start-up was over.
     void ResumeAfterLogin();
-    bool battleUnderWay() const { return m_battleUnderWay; }
 
     // The battle session's callbacks.
     void OnNetworkOpponentFound() override;

@@ -241,10 +241,6 @@ void UIManager::ClearTextFlyer() {
     if (m_textFlyer) m_textFlyer->Clear();
 }
 
-void UIManager::EnableInput(bool value) {
-    if (m_Input) m_Input->enabled(value);
-}
-
 void UIManager::Remap(const engine::CopyMap& map) {
     map.Remap(m_root);
     map.Remap(m_placeGame);

@@ -78,7 +78,6 @@ public:
     LayoutPlace* placeGame() const { return m_placeGame; }
     void EmitTextFlyer(std::string_view text, const glm::vec3& pos, const engine::Color& color);
     void ClearTextFlyer();
-    void EnableInput(bool value);
 
     InputProvider* input() const { return m_Input; }
     ScreenBackground* background() const { return m_screenBack; }

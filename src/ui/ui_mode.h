@@ -45,7 +45,6 @@ public:
     int entryEventId() const { return m_entryEventId; }
     float entryEventTime() const { return m_entryEventTime; }
     bool hideBackground() const { return m_hideBackground; }
-    AudioID musicId() const { return m_musicId; }
     const std::vector<ScreenState>& screenStates() const { return m_ScreenStates; }
 
     /// Assigns the values, then sets each screen's state and shows it, then starts the music.

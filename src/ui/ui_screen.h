@@ -33,7 +33,6 @@ public:
 
     int DeclareState(std::vector<UIControl*> components);
     void SetState(int stateIndex);
-    int stateCount() const { return int(m_States.size()); }
 
     void AddInteractive(UIInteractive& control);
     bool IsInteractive() const override;

@@ -92,8 +92,6 @@ std::vector<CharacterBody::Motion> Motions(float strike) {
 
 }  // namespace
 
-float AttackSeconds() { return ATTACK_SECONDS + FOLLOW_SECONDS; }
-
 engine::Object* MakeCharacter(engine::Scene& scene, std::string_view path, engine::Object* parent) {
     auto model = CharacterModel::Load(path);
     if (!model) return nullptr;

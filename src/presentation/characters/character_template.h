@@ -14,7 +14,4 @@ namespace sevenfold {
 /// sleep, the attack anchor and the `ActorControl`. None when the model cannot be read.
 engine::Object* MakeCharacter(engine::Scene& scene, std::string_view path, engine::Object* parent);
 
-/// How long a character's attack runs before it settles, in seconds: its blow and both cues fall inside it.
-float AttackSeconds();
-
 }  // namespace sevenfold

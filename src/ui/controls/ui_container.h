@@ -12,7 +12,6 @@ public:
     /// A bound copy of this element under the same parent.
     UIContainer& Clone();
     void Duplicate(const UIControl& original) override;
-    const std::vector<UIControl*>& childs() const { return m_childs; }
     static void Register();
 
 protected:

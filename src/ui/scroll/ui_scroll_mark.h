@@ -13,7 +13,6 @@ class UIScrollMark final : public UIScrollPanel {
 public:
     static constexpr char BOOKMARK_PREFIX = '#';
 
-    int markIndex() const { return m_markIndex; }
     size_t bookmarkCount() const { return m_bookmarks.size(); }
     static void Register();
 

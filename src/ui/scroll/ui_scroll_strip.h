@@ -20,7 +20,6 @@ public:
 
     int headIndex() const { return m_headIndex; }
     const std::vector<UIContainer*>& elements() const { return m_Elements; }
-    float heightUnit() const { return m_heightUnit; }
     void OnNavigation(int argument);
     static void Register();
 

@@ -65,7 +65,6 @@ public:
     bool locked() const { return m_lockTransition; }
     const std::vector<engine::Transform*>& hideOnAttack() const { return m_hideOnAttack; }
     const std::vector<engine::Transform*>& showOnAttack() const { return m_showOnAttack; }
-    const std::vector<engine::Transform*>& hideOnEnding() const { return m_hideOnEnding; }
 
 private:
     void FindElements(std::initializer_list<std::string_view> paths, std::vector<engine::Transform*>& list);

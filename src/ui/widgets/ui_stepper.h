@@ -18,7 +18,6 @@ public:
 
     void SetSteps(int steps, int delta, int limit);
     void ClearDelta() { m_stepDelta = 0; }
-    bool IsCompleteState() const { return m_stepValue >= EffectiveLimit(); }
 
     void Awake() override;
     void OnEnable() override { Redraw(); }
