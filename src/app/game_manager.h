@@ -113,6 +113,8 @@ private:
     void OnLeaveResult(int modeExit);
     void EndBattleDelays();
     static bool HasFightPass();
+    /// Without a fight pass the player goes back to the hub; says whether they went.
+    bool HomeWithoutFightPass();
     static void CapturePlayLocks();
 
     // The meta-game.

@@ -33,6 +33,12 @@ constexpr int TITAN_DELAY = 2;
 
 bool GameManager::HasFightPass() { return AHO_Passes->GetValueAsInteger() > 0 || TimeGoldPass->countdown(); }
 
+bool GameManager::HomeWithoutFightPass() {
+    if (HasFightPass()) return false;
+    ui().ForceMode(int(ModeId::Main));
+    return true;
+}
+
 void GameManager::CapturePlayLocks() {
     LockPlayPasses = TimeGoldPass->countdown();
     LockPlayGadgets = TimeGoldBag->countdown();
@@ -42,10 +48,7 @@ void GameManager::CapturePlayLocks() {
 
 void GameManager::OnPressBattleMode(int index) {
     if (m_battleUnderWay) return;
-    if (!HasFightPass()) {
-        ui().ForceMode(int(ModeId::Main));
-        return;
-    }
+    if (HomeWithoutFightPass()) return;
     for (int slot = 0; slot < GadgetsSelected->Count(); ++slot) {
         if (GadgetsSelected->GetValueAsInteger(slot) < 0) {
             GtSelect_Active->SetNotEqualValue(slot);
@@ -177,10 +180,7 @@ void GameManager::StartTitanMatching() {
 
 void GameManager::OnPressTitanBattle(int) {
     if (m_battleUnderWay) return;
-    if (!HasFightPass()) {
-        ui().ForceMode(int(ModeId::Main));
-        return;
-    }
+    if (HomeWithoutFightPass()) return;
     StartTitanMatching();
 }
 
@@ -192,10 +192,7 @@ void GameManager::OnPressTitanExtra(int) {
         return;
     }
     OnTitanExtraDuel(data());
-    if (!HasFightPass()) {
-        ui().ForceMode(int(ModeId::Main));
-        return;
-    }
+    if (HomeWithoutFightPass()) return;
     StartTitanMatching();
 }
 
@@ -251,7 +248,7 @@ void GameManager::OnLeaveResult(int modeExit) {
         ShowNetworkError();
         return;
     }
-    if (!HasFightPass()) ui().ForceMode(int(ModeId::Main));
+    HomeWithoutFightPass();
     if (modeExit == int(ModeId::GameVictory) &&
         (BetReward->GetValueAsInteger(0) > 0 || BetReward->GetValueAsInteger(1) > 0)) {
         ui().ShowPopup(int(PopupID::BetReward));
