@@ -134,6 +134,19 @@ void BattleRun::Settle() {
 // leads to the shop, where the free passes wait on the first bookmark: a player whose timer still runs comes back
 // once it has run out.
 bool BattleRun::EarnPass() {
+    // The hero screen's pass panel gives the free passes once their timer has run out; a player waits for that.
+    if (DS::TimeGetPass->countdown()) {
+        m_game.Jump(std::chrono::hours(1 - DS::TimeGetPass->GetEndHoursFromNow()));
+        m_game.Frames(SETTLE_FRAMES);
+    }
+    if (TapSettle("btnHeroInfo") && mode() == int(ModeId::HeroInfo) && TapSettle("panelLt/areaPress")) {
+        constexpr int CLAIM_TAPS = 4;
+        for (int tap = 0; tap < CLAIM_TAPS && mode() == int(ModeId::ClaimItem); ++tap) TapOn();
+        if (mode() == int(ModeId::HeroInfo)) TapSettle("Screen_Header/btn_Back");
+        ++m_passesEarned;
+        return true;
+    }
+    if (mode() != int(ModeId::Main)) TapSettle("Screen_Header/btn_Back");
     if (!TapSettle("btnBuyPass")) return false;
     for (std::string_view part : {"btn_Free", "btn_Get", "btn_Buy", "btn_Watch"}) {
         if (TapSettle(part)) break;
@@ -192,6 +205,8 @@ void BattleRun::Step() {
                     return;
                 }
                 if (!EarnPass()) m_failure = "no fight pass left, and none to be had";
+                // The passes may have gone to another hero: the fighters are looked through again.
+                m_soughtHero = false;
                 return;
             }
             TapSettle(titanTurn ? "holder_play/content1/btn_Titans" : "holder_play/content1/btn_Play");
@@ -219,7 +234,8 @@ void BattleRun::Step() {
             if (m_seekHero) {
                 std::vector<Target> cards;
                 for (const Target& target : m_game.Targets()) {
-                    if (target.path.starts_with("Screen_Heroes/") && target.path.find("element") != std::string::npos)
+                    if (target.path.starts_with("Screen_Heroes/") &&
+                        target.path.find("Assembly_Hero") != std::string::npos)
                         cards.push_back(target);
                 }
                 if (m_heroCard < int(cards.size())) {
@@ -244,12 +260,16 @@ void BattleRun::Step() {
             TapSettle("Screen_Header/btn_Back");
             return;
         case ModeId::TitanWaitStart:
-            // The titans rest: start them at once when the purse allows, else fight online meanwhile.
-            if (DS::ValidateFunds(DS::EconomyId::TitanStart) != DS::NO_DEFICIT ||
-                !TapSettle("content/message/btn_Buy")) {
-                m_titansOut = true;
-                TapSettle("btn_Back");
+            // The titans rest: start them at once when the purse allows, else fight online meanwhile. A start
+            // that did not take them to their islands (the shop opened, or nothing happened) is not tried again
+            // before the next battle.
+            if (!m_titansOut && DS::ValidateFunds(DS::EconomyId::TitanStart) == DS::NO_DEFICIT &&
+                TapSettle("content/message/btn_Buy")) {
+                m_titansOut = mode() != int(ModeId::TitanWorlds);
+                return;
             }
+            m_titansOut = true;
+            TapSettle("Screen_Header/btn_Back");
             return;
         case ModeId::GamePlaying:
             m_settled = false;
