@@ -275,7 +275,7 @@ int Duel(int count, uint64_t seed) {
 void DuelSide(const std::string& server, const std::string& ca, uint64_t seed, int count) {
     // A new player's name comes from the moment of the first start: the two start a little apart, on one day.
     const auto start = GameDriver::Settings{}.start + std::chrono::seconds(START_APART * int(seed % START_SLOTS));
-    GameDriver game({.seed = seed, .server = server, .ca = ca, .start = start});
+    GameDriver game({.seed = seed, .server = server, .ca = ca, .start = start, .searchInRealTime = true});
     if (!game.failure().empty()) return Fail(game, game.failure());
     if (!PlayFirstStart(game)) return Fail(game, "the first start did not end");
     BattleRun warmUp(game, {.titanEvery = 0, .bets = {}});

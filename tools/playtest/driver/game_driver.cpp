@@ -17,6 +17,8 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "ids/mode_id.h"
+#include "meta/values.h"
 #include "generated/build_settings.h"
 #include "ui/input_provider.h"
 #include "ui/ui_control.h"
@@ -106,6 +108,11 @@ int GameDriver::mode() const {
 
 void GameDriver::Frame() {
     std::this_thread::sleep_for(NETWORK_SLICE);
+    if (m_settings.searchInRealTime && mode() == int(sevenfold::ModeId::FindOpponent) &&
+        !sevenfold::DataSetup::TimeDelayMatch->countdown() && sevenfold::DataSetup::RivalStatus->valueOf() == 0) {
+        std::this_thread::sleep_until(m_lastFrame + std::chrono::duration<float>(m_runner.step()));
+    }
+    m_lastFrame = std::chrono::steady_clock::now();
     if (m_shotEvery > 0 && m_frames++ % m_shotEvery == 0) {
         if (auto image = Shot()) image->WritePng(m_shots / (fmt::format("{:06}.png", m_frames - 1)));
         return;

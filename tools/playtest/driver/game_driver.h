@@ -52,6 +52,9 @@ public:
         /// The device's calendar at the start, in UTC; the clock then runs only as frames pass.
         std::chrono::system_clock::time_point start = date::sys_days{date::year{2026} / 3 / 10} + std::chrono::hours{9};
         std::string zone = "Europe/Berlin";
+        /// Until the game has found an opponent, its clock keeps to real time: the server and the other player's
+        /// game count real seconds, and a slow build would otherwise give up the search before they arrive.
+        bool searchInRealTime = false;
     };
 
     explicit GameDriver(Settings settings);
@@ -129,6 +132,7 @@ private:
     int m_shotEvery = 0;
     FrameProbe m_probe;
     int64_t m_frames = 0;
+    std::chrono::steady_clock::time_point m_lastFrame;
 };
 
 }  // namespace playtest
