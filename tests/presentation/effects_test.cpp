@@ -24,11 +24,15 @@ protected:
     }
 };
 
-// Every effect but the tutorial's looping hand ends on its own, within a few seconds.
+bool IsTutorialHand(EffectId effect) {
+    return effect == EffectId::TutorialSwap || effect == EffectId::TutorialSkill || effect == EffectId::TutorialPress;
+}
+
+// Every effect but the tutorial's hands ends on its own, within a few seconds.
 TEST_F(EffectsTest, EveryEffectEndsByItself) {
     for (int id = 1; id <= static_cast<int>(EffectId::DebrisSplash); ++id) {
         const auto effect = static_cast<EffectId>(id);
-        if (effect == EffectId::TutorialSwap || effect == EffectId::DropBomb) continue;
+        if (IsTutorialHand(effect) || effect == EffectId::DropBomb) continue;
         VisualEffect* started = driver().StartEffect(effect, {0, 0, -5}, {2, 1, -5});
         ASSERT_NE(started, nullptr) << EffectName(effect);
         const float seconds = SecondsToStop(*started);
@@ -36,6 +40,18 @@ TEST_F(EffectsTest, EveryEffectEndsByItself) {
         EXPECT_GT(seconds, 0.1f) << EffectName(effect);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The tutorial's hands show what to do for as long as the player takes, and go when the hint is followed.
+TEST_F(EffectsTest, TutorialHandsLastUntilStopped) {
+    for (const EffectId effect : {EffectId::TutorialSwap, EffectId::TutorialSkill, EffectId::TutorialPress}) {
+        VisualEffect* hand = driver().StartEffect(effect, {0, 0, -5}, {1, 0, -5});
+        ASSERT_NE(hand, nullptr) << EffectName(effect);
+        SecondsToStop(*hand, 20);
+        EXPECT_TRUE(hand->isPlaying()) << EffectName(effect);
+        hand->Stop();
+        EXPECT_LT(SecondsToStop(*hand), 4.0f) << EffectName(effect);
+    }
 }
 
 TEST_F(EffectsTest, StartsReuseAnInstanceOnceItHasEnded) {

@@ -225,11 +225,12 @@ void UIBattle::ResetScene() {
         m_backImage->anchored_position({0, 0});
         m_backImage->object().transform().local_scale(glm::vec3(1));
     }
-    for (engine::Transform* holder : m_heroHolders) {
-        if (!holder) continue;
-        holder->local_position(glm::vec3(0));
-        holder->local_scale(glm::vec3(1));
+    for (size_t i = 0; i < m_heroHolders.size(); ++i) {
+        if (!m_heroHolders[i]) continue;
+        if (!m_sceneAtRest) m_heroHolders[i]->local_position(m_heroRestPosition[i]);
+        m_heroHolders[i]->local_scale(glm::vec3(1));
     }
+    m_sceneAtRest = true;
     SetGroupHeight(m_hideOnAttack, 1);
 }
 
@@ -247,6 +248,10 @@ engine::Routine UIBattle::CloseupScene(int charIdx) {
     const glm::vec2 shift{(charIdx == LOCAL ? 0.5f : -0.5f) * width, -BACK_DROP * height};
     const glm::vec3 backStart = back.position();
 
+    if (m_sceneAtRest) {
+        for (size_t i = 0; i < m_heroHolders.size(); ++i) m_heroRestPosition[i] = m_heroHolders[i]->local_position();
+        m_sceneAtRest = false;
+    }
     engine::Transform& attacker = *m_heroHolders[size_t(charIdx)];
     engine::Transform& other = *m_heroHolders[size_t(1 - charIdx)];
     const glm::vec3 attackerStart = attacker.position();
@@ -291,7 +296,7 @@ engine::Routine UIBattle::RestoreScene(bool applied) {
     for (float elapsed = 0;; elapsed += engine::Host::current().clock().delta_time()) {
         const float k = std::min(elapsed / TRANSITION_TIME, 1.0f);
         for (size_t i = 0; i < m_heroHolders.size(); ++i) {
-            m_heroHolders[i]->local_position(glm::mix(heroPos[i], glm::vec3(0), k));
+            m_heroHolders[i]->local_position(glm::mix(heroPos[i], m_heroRestPosition[i], k));
             m_heroHolders[i]->local_scale(glm::mix(heroScale[i], glm::vec3(1), k));
         }
         m_backImage->anchored_position(glm::mix(backPos, glm::vec2(0), k));
@@ -300,6 +305,7 @@ engine::Routine UIBattle::RestoreScene(bool applied) {
         if (k >= 1) break;
         co_await engine::NextFrame();
     }
+    m_sceneAtRest = true;
     m_lockTransition = false;
 }
 

@@ -88,6 +88,9 @@ private:
     engine::RectTransform* m_backImage = nullptr;
     std::array<UICharacter*, 2> m_Heroes{};
     std::array<engine::Transform*, 2> m_heroHolders{};
+    // Where the holders stand when no close-up has moved them (their layout puts them there), and whether they do.
+    std::array<glm::vec3, 2> m_heroRestPosition{};
+    bool m_sceneAtRest = true;
     engine::Transform* m_pointAttack = nullptr;
     PlaySession* m_playSession = nullptr;
     bool m_lockTransition = false;

@@ -20,7 +20,8 @@ constexpr const char* PLAY = R"(
           <object name="SceneBackImage"><Rect size="720 600"/></object>
           <object name="Hero Place"><Rect size="720 600"/>
             <object name="place1"><Rect position="-200 0" size="200 300"/><object name="Root"/></object>
-            <object name="place2"><Rect position="200 0" size="200 300"/><object name="Root"/></object>
+            <object name="place2"><Rect position="200 0" size="200 300" pivot="0.5 0"/>
+              <object name="Root"><Rect stretch="0 0 0 0"/></object></object>
             <object name="attackPoint"><Rect position="0 -50" size="10 10"/></object>
           </object>
           <object name="holderBottom"><Rect size="720 100"/></object>
@@ -101,9 +102,14 @@ TEST_F(UIBattleTest, SetUpKeepsWhatItFinds) {
     EXPECT_EQ(logged, std::vector<std::string>{"Invalid path: Nowhere"});
 }
 
-// The rival's close-up takes 0.25 s, locked throughout, and folds the surroundings away; its drop brings them back.
+// The rival's close-up takes 0.25 s, locked throughout, and folds the surroundings away; its drop brings them back,
+// and the heroes to where they stood.
 TEST_F(UIBattleTest, RivalCloseupAndRestore) {
+    // The rival's holder fills its place, whose pivot is at its feet: it rests half its height above the place.
     engine::Transform& foe = Find("holderScene/Hero Place/place2/Root").transform();
+    Frames(1);
+    const glm::vec3 rest = foe.local_position();
+    ASSERT_NE(rest, glm::vec3(0));
     battle->OnStartPlay();
     EXPECT_FALSE(Find("Skill").active_self());
 
@@ -117,7 +123,7 @@ TEST_F(UIBattleTest, RivalCloseupAndRestore) {
     EXPECT_FALSE(Find("Footer").active_self());
     EXPECT_FALSE(Find("Skill").active_self()) << "the skill panel is the local player's";
     EXPECT_FLOAT_EQ(foe.local_scale().x, 1 + UIBattle::HERO_ZOOM);
-    EXPECT_NE(foe.local_position(), glm::vec3(0));
+    EXPECT_NE(foe.local_position(), rest);
 
     // Applied: the close-up holds a moment before the scene returns.
     battle->OnAbilityFinalize(true, true, false);
@@ -126,7 +132,7 @@ TEST_F(UIBattleTest, RivalCloseupAndRestore) {
     Frames(30);
     EXPECT_FALSE(battle->locked());
     EXPECT_TRUE(Find("Footer").active_self());
-    EXPECT_EQ(foe.local_position(), glm::vec3(0));
+    EXPECT_EQ(foe.local_position(), rest) << "back where its layout put it";
     EXPECT_FLOAT_EQ(foe.local_scale().x, 1.0f);
     EXPECT_FLOAT_EQ(Find("Footer").transform().local_scale().y, 1.0f);
 }
