@@ -5,8 +5,10 @@
 // the first player and of the second.
 //
 // The two players are this program again (the hidden command `duel-side`), talking to this one by lines on their
-// standard input and output: a player says `ready NAME` on the battle modes screen and waits for `go`, and says
-// `result MODE WON OWN RIVAL RIVALNAME` when a battle is over.
+// standard input and output: a player says `ready SECONDS NAME` on the battle modes screen, with the seconds of the
+// game's UTC clock, and waits for `go SECONDS`, the later of the two (or, close before midnight, just after it), which
+// it then moves its calendar to: each plays on a virtual clock of its own, and the two must stay on one day to be
+// offered the same battle modes. It says `result MODE WON OWN RIVAL RIVALNAME` when a battle is over.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -16,6 +18,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "data/server/server_data.h"
+#include "engine/core/log.h"
 #include "meta/values.h"
 #include "tools/playtest/battle_run.h"
 #include "tools/playtest/driver/game_driver.h"
@@ -50,6 +55,12 @@ constexpr int START_SLOTS = 50;
 constexpr auto LINE_WAIT = std::chrono::minutes(5);
 constexpr auto SERVER_WAIT = std::chrono::seconds(20);
 constexpr auto QUIT_WAIT = std::chrono::seconds(10);
+// Frames that a player runs after moving its calendar, before it takes a battle card: the game's timers look at the
+// calendar once a second.
+constexpr int CALENDAR_FRAMES = 150;
+constexpr int64_t DAY_SECONDS = 24 * 60 * 60;
+// Seconds before midnight in which the two are sent past it.
+constexpr int64_t MIDNIGHT_MARGIN = 180;
 
 // A child process of this one, with a line-wise pipe from its standard output and one to its standard input.
 class Child {
@@ -231,13 +242,22 @@ int Duel(int count, uint64_t seed) {
     std::array<int, SIDES> wins{};
     std::array<std::string, SIDES> names;
     for (int battle = 1; battle <= count; ++battle) {
+        int64_t calendar = 0;
         for (int i = 0; i < SIDES; ++i) {
             const auto line = TalkOf(sides[i], i);
-            if (!line || line->rfind("ready ", 0) != 0)
+            std::istringstream ready(line.value_or(""));
+            std::string word;
+            int64_t seconds = 0;
+            if (!(ready >> word >> seconds) || word != "ready")
                 return fail(fmt::format("player {} did not come to battle {}", i + 1, battle));
-            names[i] = line->substr(6);
+            std::getline(ready >> std::ws, names[i]);
+            calendar = std::max(calendar, seconds);
         }
-        for (Child& side : sides) side.WriteLine("go");
+        // Both are to press their cards on one day, which would not hold if midnight came between the two presses.
+        if (const int64_t toMidnight = DAY_SECONDS - calendar % DAY_SECONDS; toMidnight < MIDNIGHT_MARGIN) {
+            calendar += toMidnight + 1;
+        }
+        for (Child& side : sides) side.WriteLine(fmt::format("go {}", calendar));
         std::array<Result, SIDES> results;
         for (int i = 0; i < SIDES; ++i) {
             const auto line = TalkOf(sides[i], i);
@@ -289,12 +309,32 @@ void DuelSide(const std::string& server, const std::string& ca, uint64_t seed, i
     // Both take the battle cards in turn, so that each battle is in the same mode on both.
     BattleRun::Settings settings{.titanEvery = 0, .bets = {}};
     settings.beforeCard = [&] {
-        fmt::print("ready {}\n", DS::UserNickName->valueOf());
+        const auto now = [] {
+            return std::chrono::duration_cast<std::chrono::seconds>(sevenfold::ServerData::UtcNow().time_since_epoch());
+        };
+        fmt::print("ready {} {}\n", now().count(), DS::UserNickName->valueOf());
         std::fflush(stdout);
         std::string line;
-        return std::getline(std::cin, line) && line == "go";
+        if (!std::getline(std::cin, line) || line.rfind("go ", 0) != 0) return false;
+        const std::chrono::seconds behind = std::chrono::seconds(std::stoll(line.substr(3))) - now();
+        if (behind.count() > 0) {
+            game.Jump(behind);
+            // The day's timers see the new calendar, and may bring the next day's battle modes.
+            game.Frames(CALENDAR_FRAMES);
+        }
+        return true;
+    };
+    // What the room connection said during a battle, shown when the search gave up on the other player.
+    std::vector<std::string> netLines;
+    game.onLine = [&](engine::LogLevel, std::string_view line) {
+        if (line.rfind(DS::UserNickName->valueOf() + ":", 0) == 0) netLines.emplace_back(line);
     };
     settings.onResult = [&](bool victory) {
+        if (std::any_of(netLines.begin(), netLines.end(),
+                        [](const std::string& line) { return line.find("Abandone") != std::string::npos; })) {
+            for (const std::string& line : netLines) fmt::print("net: {}\n", line);
+        }
+        netLines.clear();
         fmt::print("result {} {} {} {} {}\n", DS::PlayBattleMode->valueOf(), victory ? 1 : 0,
                    DS::PlayHandScore->GetValueAsInteger(0), DS::PlayHandScore->GetValueAsInteger(1),
                    DS::RivalNickName->valueOf());

@@ -62,6 +62,7 @@ GameDriver::GameDriver(Settings settings) : m_settings(std::move(settings)) {
     m_host->relaunch = [this] { m_relaunched = true; };
     m_host->quit = [this] { m_relaunched = true; };
     engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+        if (onLine) onLine(level, line);
         if (level == engine::LogLevel::Error) {
             m_errors.emplace_back(line);
             if (onError) onError(line);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/host.h"
+#include "engine/core/log.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/scene/frame_runner.h"
@@ -112,6 +113,8 @@ public:
     const std::vector<std::string>& errors() const { return m_errors; }
     const std::vector<std::string>& warnings() const { return m_warnings; }
     std::function<void(std::string_view)> onError;
+    /// Every line that the game logs, information included.
+    std::function<void(engine::LogLevel, std::string_view)> onLine;
 
 private:
     Settings m_settings;
