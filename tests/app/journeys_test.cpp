@@ -966,5 +966,63 @@ TEST_F(Journey, GadgetsFightPassesCupsDoublerAndGoldBag) {
     }
 }
 
+// The free fight passes come every 48 hours, from the shop's gift or the hero screen's pass panel, whichever is
+// pressed first; while the timer runs, neither gives any, and the panel offers passes for sale.
+TEST_F(Journey, FreeFightPassesFromTheShopAndTheHeroScreen) {
+    const auto passes = [] {
+        int total = 0;
+        for (int i = 0; i < DataSetup::HeroPasses->GetValueAsInteger(); ++i) {
+            total += DataSetup::HeroPasses->GetValueAsInteger(i);
+        }
+        return total;
+    };
+    // The claim on screen, tapped away until the game is back where it was.
+    const auto claimed = [](GameDriver& game, int back) {
+        if (!game.WaitMode(int(ModeId::ClaimItem), 5)) return false;
+        for (int round = 0; round < TAP_ROUNDS && game.mode() != back; ++round) {
+            TapWhenShown(game, "Screen_TapContinue", 1) || TapWhenShown(game, "tapArea", 1);
+            game.Frames(SETTLE_FRAMES);
+        }
+        return game.mode() == back;
+    };
+    const fs::path profile = Hub("passes");
+    GameDriver game({.seed = 23, .profile = profile});
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), START_WAIT));
+    game.Jump(std::chrono::hours(49));
+    game.Frames(SETTLE_FRAMES);
+
+    ASSERT_TRUE(TapWhenShown(game, "holder_footer/menu/element_1"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Shop), 5));
+    game.Frames(SETTLE_FRAMES);
+    int before = passes();
+    ASSERT_TRUE(TapWhenShown(game, "holderPair_Gifts/element_2")) << Seen(game);
+    ASSERT_TRUE(claimed(game, int(ModeId::Shop))) << Seen(game);
+    EXPECT_GT(passes(), before);
+    EXPECT_TRUE(DataSetup::TimeGetPass->countdown());
+    before = passes();
+    ASSERT_TRUE(TapWhenShown(game, "holderPair_Gifts/element_2"));
+    game.Frames(SETTLE_FRAMES);
+    EXPECT_EQ(game.mode(), int(ModeId::Shop));
+    EXPECT_EQ(passes(), before);
+    ASSERT_TRUE(TapWhenShown(game, "btn_Back"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::Main), 5));
+
+    ASSERT_TRUE(TapWhenShown(game, "btnHeroInfo"));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::HeroInfo), 5));
+    game.Frames(SETTLE_FRAMES);
+    // While the timer runs, the panel offers passes for gems instead.
+    ASSERT_TRUE(TapWhenShown(game, "panelLt/areaPress")) << Seen(game);
+    ASSERT_TRUE(game.WaitMode(int(ModeId::AcquireItem), 5));
+    EXPECT_EQ(passes(), before);
+    ASSERT_TRUE(TapToLeave(game, "Screen_Header/btn_Back")) << Seen(game);
+    ASSERT_EQ(game.mode(), int(ModeId::HeroInfo));
+    game.Jump(std::chrono::hours(49));
+    game.Frames(SETTLE_FRAMES);
+    ASSERT_TRUE(TapWhenShown(game, "panelLt/areaPress"));
+    ASSERT_TRUE(claimed(game, int(ModeId::HeroInfo))) << Seen(game);
+    EXPECT_GT(passes(), before);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace sevenfold
