@@ -62,6 +62,7 @@ public:
 
     UIManager* uiManager() const { return m_uiManager; }
     AudioDriver* audioDriver() const { return m_audioDriver; }
+    GameManager* gameManager() const { return m_gameManager.get(); }
     LocalData* localData() const { return m_localData.get(); }
     ServerData* serverData() const { return m_serverData.get(); }
     PlaySession* playSession() const { return m_playSession.get(); }
@@ -74,6 +75,8 @@ public:
 
     bool restartRequired = false;
 
+    /// The game starts afresh when it next comes back (the player went to the store page to update it).
+    void SetRestartApplication() { restartRequired = true; }
     void HandlePaused();
     void HandleWakeUp();
     bool IsUpdateOptional() const;

@@ -201,6 +201,8 @@ void GameManager::CheckTutorialEntry() {
 }
 
 void GameManager::ResumeAfterLogin() {
+    // A game that must be updated restored nothing and has no hub to go back to: the splash keeps its update panel.
+    if (UpdateRequired->isTrue()) return;
     // Nothing was restored again: the running game keeps its own progress over a later login.
     ui().ForceMode(int(ModeId::Main));
     CheckTutorialEntry();
@@ -336,7 +338,7 @@ void GameManager::OnPressSetNotify(int) { data().prefNotify(DataValue::ToggleAsB
 
 void GameManager::OnPressUpdateGame(int) {
     engine::Host::current().OpenUrl(StorePageUrl());
-    m_gameMain.restartRequired = true;
+    m_gameMain.SetRestartApplication();
 }
 
 void GameManager::OnPressContactUs(int) {
