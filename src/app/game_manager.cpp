@@ -248,6 +248,10 @@ void GameManager::OnModeChange(int modeEnter, int modeExit) {
     switch (ModeId(modeEnter)) {
         case ModeId::Leaders: OnEnterLeaderboard(); break;
         case ModeId::Avatars: ValidateAvatarsStatusNew(); break;
+        case ModeId::GameVictory:
+        case ModeId::GameDefeat:
+        case ModeId::TitanVictory:
+        case ModeId::TitanDefeat: m_battleUnderWay = false; break;
         case ModeId::Battles:
             if (modeExit == int(ModeId::AcquireItem)) GtSelect_State->SetValue(1);
             break;

@@ -23,9 +23,9 @@ class UIManager;
 /// result that the interface does not handle itself. Its handlers are subscribed in its constructor, in a fixed
 /// order; each checks a state, calls a rule of the meta-game and changes the mode or shows a tooltip.
 ///
-/// A battle is "under way" from the moment the session starts looking for an opponent until its end or failure:
-/// meanwhile no second battle starts, the battle's delays end with it, and a backend failure waits until the battle
-/// is over before it shows the network-error mode.
+/// A battle is "under way" from the moment the session starts looking for an opponent until its result shows or it
+/// fails: meanwhile no second battle starts, the battle's delays end with it, and a backend failure waits until the
+/// battle's result is left before it shows the network-error mode.
 class GameManager final : public BattleController, public IServerErrorHandler {
 public:
     static constexpr int BET_COINS_SET = DataSetup::BET_COINS_SET;

@@ -207,7 +207,8 @@ void GameManager::OnPressTutorialFight(int) {
 // --- The end -------------------------------------------------------------------------------------------------------
 
 void GameManager::OnGameOver(const std::string& opponentUserId) {
-    m_battleUnderWay = false;
+    // The battle stays under way until its result shows (see OnModeChange): a forced error mode in that moment
+    // would be covered by the result, which then had nothing to go back to.
     EndBattleDelays();
     const bool victory = PlayHandScore->GetValueAsInteger(0) > PlayHandScore->GetValueAsInteger(1);
     ModeId result = ModeId::MAX_VALUE;

@@ -11,6 +11,7 @@
 
 #include "app/game_main.h"
 #include "app/game_manager.h"
+#include "battle/session/play_session.h"
 #include "ids/mode_id.h"
 #include "meta/values.h"
 #include "server/embedded_server.h"
@@ -24,6 +25,10 @@ namespace fs = std::filesystem;
 
 constexpr float START_WAIT = 60;
 constexpr float LOGIN_WAIT = 10;
+constexpr float RESULT_WAIT = 5;
+constexpr float TAP_WAIT = 20;
+constexpr int TAP_ROUNDS = 12;
+constexpr int SETTLE_FRAMES = 60;
 
 class Controller : public ::testing::Test {
 protected:
@@ -33,6 +38,8 @@ protected:
         fs::create_directories(m_folder);
     }
     void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path m_folder;
 
     // A server that asks for at least `least` and offers `build`.
     std::unique_ptr<server::EmbeddedServer> Serve(std::string least, std::string build) {
@@ -54,9 +61,6 @@ protected:
                 .server = "127.0.0.1:" + std::to_string(running.port()),
                 .ca = running.certificate()};
     }
-
-private:
-    fs::path m_folder;
 };
 
 // The game's own version is 1.0.0, below a least version of 2. A backend failure on the required-update panel,
@@ -75,6 +79,33 @@ TEST_F(Controller, AGameThatMustBeUpdatedKeepsItsSplashAfterANetworkError) {
     game.RunUntil([] { return false; }, LOGIN_WAIT);
     EXPECT_EQ(game.mode(), int(ModeId::SplashScreen));
     EXPECT_EQ(DataSetup::UpdateRequired->valueOf(), 1);
+}
+
+bool IsResult(int mode) {
+    return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
+           mode == int(ModeId::TitanDefeat);
+}
+
+// A backend failure in the moment between a battle's end and its result screen waits for the player to leave the
+// result. Shown at once, the message would be covered by the result a moment later, and the backend, which waits
+// for the message to be closed before it goes on, would wait for good.
+TEST_F(Controller, ABackendFailureAsABattleEndsWaitsForItsResult) {
+    playtest::GameDriver game({.seed = 22, .profile = m_folder / "profile"});
+    ASSERT_EQ(game.failure(), "");
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialEntry), START_WAIT)) << game.mode();
+    ASSERT_TRUE(playtest::TapWhenShown(game, "Screen_TutorialEntry/", TAP_WAIT));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialPlaying), TAP_WAIT)) << game.mode();
+    // The rival's connection gave out for good: the battle ends as the session ends it.
+    game.game().playSession()->OnTimeOutReconnect(*DataSetup::TimeWaitConnect);
+    game.game().gameManager()->OnServerDataError();
+    ASSERT_TRUE(game.RunUntil([&] { return IsResult(game.mode()); }, RESULT_WAIT)) << game.mode();
+    // The result takes taps only after a moment.
+    const int result = game.mode();
+    for (int round = 0; round < TAP_ROUNDS && game.mode() == result; ++round) {
+        playtest::TapWhenShown(game, "Screen_TapContinue", 2);
+        game.Frames(SETTLE_FRAMES);
+    }
+    EXPECT_EQ(game.mode(), int(ModeId::ErrorMsgNetwork));
 }
 
 }  // namespace
