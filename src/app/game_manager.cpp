@@ -231,7 +231,11 @@ void GameManager::OnModeChange(int modeEnter, int modeExit) {
         case ModeId::GameVictory:
         case ModeId::GameDefeat:
         case ModeId::TitanVictory:
-        case ModeId::TitanDefeat: OnLeaveResult(modeExit); break;
+        case ModeId::TitanDefeat:
+            // A network error that replaced the result stands: nothing may cover it, or the backend would wait
+            // for good for the message to be closed.
+            if (modeEnter != int(ModeId::ErrorMsgNetwork)) OnLeaveResult(modeExit);
+            break;
         case ModeId::UnboxingTrophyI:
         case ModeId::UnboxingTitansI:
             if (UnboxAddPower->valueOf() > 0) {

@@ -108,5 +108,24 @@ TEST_F(Controller, ABackendFailureAsABattleEndsWaitsForItsResult) {
     EXPECT_EQ(game.mode(), int(ModeId::ErrorMsgNetwork));
 }
 
+// A backend failure while a result shows replaces it, and leaving the result that way leads nowhere else: not home
+// for want of a fight pass, which would cover the message and leave the backend waiting for it to be closed.
+TEST_F(Controller, ABackendFailureOnAResultStaysShown) {
+    playtest::GameDriver game({.seed = 23, .profile = m_folder / "profile"});
+    ASSERT_EQ(game.failure(), "");
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialEntry), START_WAIT)) << game.mode();
+    ASSERT_TRUE(playtest::TapWhenShown(game, "Screen_TutorialEntry/", TAP_WAIT));
+    ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialPlaying), TAP_WAIT)) << game.mode();
+    game.game().playSession()->OnTimeOutReconnect(*DataSetup::TimeWaitConnect);
+    ASSERT_TRUE(game.RunUntil([&] { return IsResult(game.mode()); }, RESULT_WAIT)) << game.mode();
+    // The hero fought with its last pass.
+    DataSetup::HeroPasses->SetValue(0, DataSetup::ActiveHeroIdx->valueOf());
+    ASSERT_EQ(DataSetup::AHO_Passes->GetValueAsInteger(), 0);
+
+    game.game().gameManager()->OnServerDataError();
+    game.Frames(SETTLE_FRAMES);
+    EXPECT_EQ(game.mode(), int(ModeId::ErrorMsgNetwork));
+}
+
 }  // namespace
 }  // namespace sevenfold
