@@ -181,6 +181,9 @@ void GameMain::AdjustTabletMode() {
 engine::Routine GameMain::Startup() {
     // Step 0: the tables, the interface, sound and effects, then the long-lived objects, in this order.
     DataSetup::Initialize();
+    // Nothing asks for an update until this run's login says so (a game played before in the same process may have).
+    DataSetup::UpdateOptional->SetValue(0);
+    DataSetup::UpdateRequired->SetValue(0);
     m_characters = std::make_unique<CharacterPool>();
     m_uiManager = GetComponent<UIManager>();
     if (!m_uiManager) {
@@ -255,6 +258,10 @@ engine::Routine GameMain::Startup() {
     }
     const float rest = std::max(0.0f, SPLASH_LEAST - float(GameTime() - timeStart));
     if (rest > 0) co_await engine::Seconds(rest);
+    // A backend failure meanwhile waits for its message to be closed and the login to be done again: the hub would
+    // cover the message, and the backend waits for it to be closed before it goes on.
+    co_await engine::Until(
+        [this] { return m_serverData->IsReady() && !m_uiManager->IsMode(int(ModeId::ErrorMsgNetwork)); });
 
     m_started = true;
     m_gameManager->Start();

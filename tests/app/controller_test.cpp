@@ -70,7 +70,8 @@ TEST_F(Controller, AGameThatMustBeUpdatedKeepsItsSplashAfterANetworkError) {
     ASSERT_TRUE(running);
     playtest::GameDriver game(On(*running, 21));
     ASSERT_EQ(game.failure(), "");
-    ASSERT_TRUE(game.RunUntil([] { return DataSetup::UpdateRequired->valueOf() == 1; }, START_WAIT));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.game().gameManager() && DataSetup::UpdateRequired->valueOf() == 1; }, START_WAIT));
 
     game.game().gameManager()->OnServerDataError();
     game.Frame();
@@ -79,6 +80,24 @@ TEST_F(Controller, AGameThatMustBeUpdatedKeepsItsSplashAfterANetworkError) {
     game.RunUntil([] { return false; }, LOGIN_WAIT);
     EXPECT_EQ(game.mode(), int(ModeId::SplashScreen));
     EXPECT_EQ(DataSetup::UpdateRequired->valueOf(), 1);
+}
+
+// A backend failure while the splash offers an optional update, the login already done: the game waits on the message
+// and, once it is closed and the login done again, goes on from the splash, rather than covering the message with the
+// hub while the backend waits for good for it to be closed.
+TEST_F(Controller, ABackendFailureDuringTheSplashWaitsToBeClosed) {
+    const auto running = Serve("1", "1.1");
+    ASSERT_TRUE(running);
+    playtest::GameDriver game(On(*running, 24));
+    ASSERT_EQ(game.failure(), "");
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.game().gameManager() && DataSetup::UpdateOptional->valueOf() == 1; }, START_WAIT));
+
+    game.game().gameManager()->OnServerDataError();
+    game.RunUntil([] { return false; }, LOGIN_WAIT);
+    EXPECT_EQ(game.mode(), int(ModeId::ErrorMsgNetwork));
+    ASSERT_TRUE(playtest::TapWhenShown(game, "Screen_Message"));
+    EXPECT_TRUE(game.WaitMode(int(ModeId::TutorialEntry), START_WAIT)) << game.mode();
 }
 
 bool IsResult(int mode) {
