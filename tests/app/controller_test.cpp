@@ -70,8 +70,8 @@ TEST_F(Controller, AGameThatMustBeUpdatedKeepsItsSplashAfterANetworkError) {
     ASSERT_TRUE(running);
     playtest::GameDriver game(On(*running, 21));
     ASSERT_EQ(game.failure(), "");
-    ASSERT_TRUE(game.RunUntil(
-        [&] { return game.game().gameManager() && DataSetup::UpdateRequired->valueOf() == 1; }, START_WAIT));
+    ASSERT_TRUE(game.RunUntil([&] { return game.game().gameManager() && DataSetup::UpdateRequired->valueOf() == 1; },
+                              START_WAIT));
 
     game.game().gameManager()->OnServerDataError();
     game.Frame();
@@ -90,8 +90,8 @@ TEST_F(Controller, ABackendFailureDuringTheSplashWaitsToBeClosed) {
     ASSERT_TRUE(running);
     playtest::GameDriver game(On(*running, 24));
     ASSERT_EQ(game.failure(), "");
-    ASSERT_TRUE(game.RunUntil(
-        [&] { return game.game().gameManager() && DataSetup::UpdateOptional->valueOf() == 1; }, START_WAIT));
+    ASSERT_TRUE(game.RunUntil([&] { return game.game().gameManager() && DataSetup::UpdateOptional->valueOf() == 1; },
+                              START_WAIT));
 
     game.game().gameManager()->OnServerDataError();
     game.RunUntil([] { return false; }, LOGIN_WAIT);
