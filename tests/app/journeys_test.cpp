@@ -31,6 +31,7 @@
 #include "meta/setup/shop_setup.h"
 #include "meta/values.h"
 #include "server/embedded_server.h"
+#include "tests/server/restartable_port.h"
 #include "tools/playtest/driver/game_driver.h"
 #include "tools/playtest/driver/play_steps.h"
 #include "ui/keyboard/ui_keyboard.h"
@@ -333,7 +334,6 @@ public:
     NamedServer(const fs::path& folder, std::string least, std::string build, bool ofProfile = false) {
         fs::create_directories(folder);
         m_config.address = "127.0.0.1";
-        m_config.port = 0;
         m_config.database = folder / "server.db";
         if (ofProfile) {
             m_config.certificate = folder / "server-cert.pem";
@@ -341,13 +341,16 @@ public:
         }
         m_config.least_version = std::move(least);
         m_config.build_version = std::move(build);
-        Start();
+        std::string error;
+        m_running = server::testing::StartOnRestartablePort(
+            m_config, [&] { return server::EmbeddedServer::Start(m_config, error); });
+        EXPECT_TRUE(m_running) << error;
+        if (m_running) m_certificate = m_running->certificate();
     }
     void Start() {
         std::string error;
         m_running = server::EmbeddedServer::Start(m_config, error);
         ASSERT_TRUE(m_running) << error;
-        m_config.port = m_running->port();
         m_certificate = m_running->certificate();
     }
     void Stop() { m_running.reset(); }

@@ -16,6 +16,7 @@
 #include "services/analytics/analytics_client.h"
 #include "services/backend/remote_backend.h"
 #include "tests/data/test_host.h"
+#include "tests/server/restartable_port.h"
 
 namespace sevenfold {
 namespace {
@@ -105,7 +106,11 @@ protected:
         std::filesystem::remove(host.profile().parent_path() /
                                 (host.profile().filename().string() + "-server-key.pem"));
         serverClock.Set(host.clock().now());
-        StartServer();
+        // Tests stop the server and start it again on its port.
+        std::string error;
+        running = server::testing::StartOnRestartablePort(
+            config, [&] { return server::EmbeddedServer::Start(config, serverClock, error); });
+        ASSERT_TRUE(running) << error;
         GameAnalytics::Bind(&analytics, nullptr);
     }
     void TearDown() override { GameAnalytics::Bind(nullptr, nullptr); }
@@ -114,7 +119,6 @@ protected:
         std::string error;
         running = server::EmbeddedServer::Start(config, serverClock, error);
         ASSERT_TRUE(running) << error;
-        config.port = running->port();
     }
 
     services::Endpoint Endpoint() const {

@@ -14,6 +14,7 @@
 #include "server/embedded_server.h"
 #include "services/backend/remote_backend.h"
 #include "services/net/credentials.h"
+#include "tests/server/restartable_port.h"
 
 namespace server::testing {
 
@@ -28,14 +29,15 @@ protected:
                    ("sevenfold-server-" + std::to_string(std::random_device{}()) + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
         config.address = "127.0.0.1";
-        config.port = 0;
         config.database = m_folder / "test.db";
         config.least_version = "2";
         config.build_version = "7";
         config.handshake_timeout = 500ms;
         config.idle_timeout = 500ms;
         clock.Set(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + 12h);
-        StartServer();
+        std::string error;
+        running = StartOnRestartablePort(config, [&] { return EmbeddedServer::Start(config, clock, error); });
+        ASSERT_TRUE(running) << error;
     }
 
     void TearDown() override {
@@ -46,10 +48,9 @@ protected:
 
     void StartServer() {
         std::string error;
+        // On the port of the first start, so that clients made before reach the new server.
         running = EmbeddedServer::Start(config, clock, error);
         ASSERT_TRUE(running) << error;
-        // Later starts keep the port, so that clients made before reach the new server.
-        config.port = running->port();
     }
 
     void StopServer() { running.reset(); }
