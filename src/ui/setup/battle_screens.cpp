@@ -116,6 +116,8 @@ UIScreen& DeclarePlay(UIManager& manager) {
     slider2.Add<UIValueProvider>("TimeWait", PlayTurnWait);
     timer.Add<UISwitcher>("", PlayHandActive);
     info.Add<UIValueProvider>("holderInfoMain/holderRound/Panel_Round", PlayRoundNumber);
+    // The played rounds' dots, gold beside the marker.
+    info.Add<UIValueProvider>("holderInfoMain/holderRound/Panel_Round/done", PlayRoundNumber);
     info.Add<UISuite>("holderInfoMain/holderRound", PlayRoundNumber)
         .SetShow(Operand::LessEqual, LAST_ROUND, {"Panel_Round"})
         .SetShow(Operand::Greater, LAST_ROUND, {"Panel_Tiebreak"});
