@@ -100,11 +100,6 @@ TEST_F(Controller, ABackendFailureDuringTheSplashWaitsToBeClosed) {
     EXPECT_TRUE(game.WaitMode(int(ModeId::TutorialEntry), START_WAIT)) << game.mode();
 }
 
-bool IsResult(int mode) {
-    return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
-           mode == int(ModeId::TitanDefeat);
-}
-
 // A backend failure in the moment between a battle's end and its result screen waits for the player to leave the
 // result. Shown at once, the message would be covered by the result a moment later, and the backend, which waits
 // for the message to be closed before it goes on, would wait for good.
@@ -117,7 +112,7 @@ TEST_F(Controller, ABackendFailureAsABattleEndsWaitsForItsResult) {
     // The rival's connection gave out for good: the battle ends as the session ends it.
     game.game().playSession()->OnTimeOutReconnect(*DataSetup::TimeWaitConnect);
     game.game().gameManager()->OnServerDataError();
-    ASSERT_TRUE(game.RunUntil([&] { return IsResult(game.mode()); }, RESULT_WAIT)) << game.mode();
+    ASSERT_TRUE(game.RunUntil([&] { return playtest::IsResult(game.mode()); }, RESULT_WAIT)) << game.mode();
     // The result takes taps only after a moment.
     const int result = game.mode();
     for (int round = 0; round < TAP_ROUNDS && game.mode() == result; ++round) {
@@ -136,7 +131,7 @@ TEST_F(Controller, ABackendFailureOnAResultStaysShown) {
     ASSERT_TRUE(playtest::TapWhenShown(game, "Screen_TutorialEntry/", TAP_WAIT));
     ASSERT_TRUE(game.WaitMode(int(ModeId::TutorialPlaying), TAP_WAIT)) << game.mode();
     game.game().playSession()->OnTimeOutReconnect(*DataSetup::TimeWaitConnect);
-    ASSERT_TRUE(game.RunUntil([&] { return IsResult(game.mode()); }, RESULT_WAIT)) << game.mode();
+    ASSERT_TRUE(game.RunUntil([&] { return playtest::IsResult(game.mode()); }, RESULT_WAIT)) << game.mode();
     // The hero fought with its last pass.
     DataSetup::HeroPasses->SetValue(0, DataSetup::ActiveHeroIdx->valueOf());
     ASSERT_EQ(DataSetup::AHO_Passes->GetValueAsInteger(), 0);

@@ -41,6 +41,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using playtest::GameDriver;
+using playtest::IsResult;
 using playtest::TapWhenShown;
 
 constexpr float START_WAIT = 60;
@@ -132,11 +133,6 @@ std::string Seen(GameDriver& game) {
     std::string seen = "mode " + std::to_string(game.mode()) + ":";
     for (const auto& target : game.Targets()) seen += "\n  " + target.path;
     return seen;
-}
-
-bool IsResult(int mode) {
-    return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
-           mode == int(ModeId::TitanDefeat);
 }
 
 // Changes the saved progress of a profile whose game is not running, as the days of play that the change stands for

@@ -35,11 +35,6 @@ constexpr const char* SKILL_BUTTON = "Skill_1_Ready";
 // this many own moves of an online battle, the first ready gadget goes first.
 constexpr int GADGET_EVERY = 5;
 
-bool IsResult(int mode) {
-    return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
-           mode == int(ModeId::TitanDefeat);
-}
-
 glm::vec2 CellOnScreen(GameDriver& game, sevenfold::Point cell) {
     sevenfold::FieldView* board = game.game().presentation()->board();
     return board ? game.ToScreen(board->GridToWorld(cell.X(), cell.Y())) : glm::vec2(0);
@@ -108,6 +103,11 @@ void Perform(GameDriver& game, const PlayBrain::TurnInfo& turn, const sevenfold:
 }
 
 }  // namespace
+
+bool IsResult(int mode) {
+    return mode == int(ModeId::GameVictory) || mode == int(ModeId::GameDefeat) || mode == int(ModeId::TitanVictory) ||
+           mode == int(ModeId::TitanDefeat);
+}
 
 int& GadgetsUsed() {
     static int used = 0;

@@ -31,6 +31,9 @@ bool SitOut(GameDriver& game, float seconds = 900);
 /// How many gadgets the plays of this process have pressed.
 int& GadgetsUsed();
 
+/// Whether the mode is one of the four result screens of a battle.
+bool IsResult(int mode);
+
 /// The battle's field, while one is played.
 sevenfold::PlayField* Field(GameDriver& game);
 
